@@ -30,7 +30,9 @@
 //   took a press spends that press alone;
 // - the keys': a box takes no key made before its first picture's cut-off
 //   (Taste_Zeit), and the live display's: no key typed before it stood again
-//   (match/konferenz, Anzeige_Wieder_Da).
+//   (match/konferenz, Anzeige_Wieder_Da), nor one typed while a 3-D scene
+//   held the screen; a key typed on the display before a scene came up still
+//   counts after it, whatever was typed during the scene.
 // The outs: a page that shows nothing new (the same picture again) stands
 // from the caller's word once a reader asks; a page the player opens calls
 // nothing and takes a quick press at once; the auto-click moves no cut-off,

@@ -72,6 +72,11 @@ struct Szenen_Zeit {
 constexpr int SZENEN_ZEITEN = 8;
 Szenen_Zeit szenen_zeiten[SZENEN_ZEITEN];
 int szenen_anzahl = 0;
+// The display's key typed before a scene came up and not yet taken, or -1.
+// Every poll reads a key into the one key buffer, the scene's polls too: a
+// key typed on the scene would take its place there, so it waits aside for
+// the display's first minute after the scene.
+int vor_szene_taste = -1;
 
 // The key last read was typed on the display since it last stood again.
 bool Taste_Der_Anzeige()
@@ -131,6 +136,7 @@ void Konferenz_Reset()
     Anzeige_Heute_Offen = false;
     tasten_ab = 0;
     szenen_anzahl = 0;
+    vor_szene_taste = -1;
 }
 
 int Add_Konferenz_Spiel(int heim, int gast)
@@ -388,6 +394,7 @@ void Anzeige_Wieder_Da()
     Host_Eingabe_Holen();
     tasten_ab = Host_Time_Us();
     szenen_anzahl = 0;
+    vor_szene_taste = -1;
 }
 }  // namespace
 
@@ -402,6 +409,13 @@ void Anzeige_Szene_Kommt()
     const uint64_t jetzt = Host_Time_Us();
     // open until the display is back
     szenen_zeiten[szenen_anzahl++] = {jetzt, UINT64_MAX};
+    // the display's key standing in the buffer, else the first one typed on
+    // it still waiting (one typed as the scene came up is the scene's); the
+    // scene starts from no key (its Escape is its own)
+    bool taste = Tasten_Puffer.Taste != -1 && Taste_Der_Anzeige();
+    while (!taste && Taste_Lesen()) taste = Taste_Der_Anzeige();
+    if (taste && vor_szene_taste == -1) vor_szene_taste = Tasten_Puffer.Taste;
+    Tasten_Reset();
 }
 
 void Anzeige_Nach_Szene()
@@ -445,7 +459,10 @@ void Konferenz_Eingabe(int minute, int von)
     Get_Maus_Buttons();
     int taste = -1;
     if (minute > von) {
-        if (Taste_Der_Anzeige()) taste = Tasten_Puffer.Taste;
+        // one typed before a scene came first
+        if (vor_szene_taste != -1) taste = vor_szene_taste;
+        else if (Taste_Der_Anzeige()) taste = Tasten_Puffer.Taste;
+        vor_szene_taste = -1;
         Tasten_Puffer.Taste = -1;
         Tasten_Puffer.Erweitert = -1;
     }

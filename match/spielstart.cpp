@@ -7,6 +7,7 @@
 #include "business/toto.h"
 #include "gfx/auslagern.h"
 #include "gfx/effekte.h"
+#include "gfx/maus.h"
 #include "match/auswechslung.h"
 #include "match/elfmeter.h"
 #include "match/ergebnis.h"
@@ -385,8 +386,14 @@ void Spielstart()
         Uebersicht(r);
         // the round-up goes on through every record of the day: the next
         // record's boards are its pages too (it steps aside for the league
-        // pages)
+        // pages). After the last record it ends before the pages: come back
+        // to its studio for nothing, it left the bare stage on the screen,
+        // and the next page's first poll showed it
+        const bool ende = k == Spielrunden_Anzahl - 1 && SportTV_Aktiv;
+        if (ende) End_SportTV();
         if (Ist_Liga_Art(r->Art)) Verzweiger(1, 90);
+        // what follows has the busy pointer, as the round-up's end puts it
+        if (ende) Set_Pointer(UhrPointer);
     }
     if (SportTV_Aktiv) End_SportTV();
 

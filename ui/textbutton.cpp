@@ -192,10 +192,14 @@ void Draw_TextButtons(Bild* bild, TextButton* buttons, int anzahl)
     }
     Restore_Font_Zustand(bild);
     Menu_Zustand.text_hover = -1;
-    // a group drawn stands anew: a press made before, or held since, is no click of it
+    // a group drawn stands anew: a press made before, or held since, is no
+    // click of it, and none of its buttons glows: a glow remembered from the
+    // group's last showing (another dialog's) would be taken away from a
+    // button drawn plain, with the background over it
     Gruppen_Leser& l = Leser_Von(buttons);
     l.klicks.Start();
     l.gedrueckt = -1;
+    l.glanz = -1;
 }
 
 void Draw_TextButtons_Versetzt(Bild* bild, TextButton* buttons, int anzahl, int dx, int dy)
@@ -246,7 +250,8 @@ void Redraw_TextButtons(Bild* bild, Bild* hintergrund, TextButton* buttons, int 
     Blit_Bild(hintergrund, links, oben, rechts - links, unten - oben, bild, links, oben);
     // the same group shown again: a press made while the page changed is a
     // quick player's next click, and one held on a button is still its
-    const Gruppen_Leser gesehen = Leser_Von(buttons);
+    Gruppen_Leser gesehen = Leser_Von(buttons);
+    gesehen.glanz = -1;  // the drawing took it
     Draw_TextButtons(bild, buttons, anzahl);
     Leser_Von(buttons) = gesehen;
     Blit_Bild(bild, links, oben, rechts - links, unten - oben, &Screen_Bild, links, oben);

@@ -288,8 +288,17 @@ void Show_Aufstellung_Automatik()
     ok.Y = 352;
     ok.Aktiv = 1;
     Show_StdPointer();
+    Bild* grund = nullptr;
     if (schirm && Maus_Zustand.Treiber && Arbeits_Bild) {
         Draw_TextButtons(&Screen_Bild, &ok, 1);
+        // the glow taken off "Ok" puts its ground back: the dialog with the
+        // button, not the page under the dialog
+        grund = Alloc_Bild(640, 480, Screen_Bild.Map->Tiefe);
+        if (grund) {
+            Hide_Pointer();
+            Blit_Bild(&Screen_Bild, 0, 0, 640, 480, grund, 0, 0);
+            Show_Pointer();
+        }
         Maus_Loslassen_Warten(Maus_Druck_Nummer());
         // a right press anywhere closes the dialog as "Ok" does
         Maus_Klicks klicks;
@@ -299,11 +308,12 @@ void Show_Aufstellung_Automatik()
             for (int i = 0; i < 3; i++)
                 Regler_Zeichnen(&Gewicht_Regler[i], &Screen_Bild,
                                 Gewicht_Regler[i].Sheet ? -1 : int(Manager[m].Aufstellung_Gewicht[i]), -1);
-            if (Handle_TextButtons_Hover(Arbeits_Bild, &ok, 1, 0, 0) == 0) break;
+            if (Handle_TextButtons_Hover(grund ? grund : Arbeits_Bild, &ok, 1, 0, 0) == 0) break;
             if (Modal_Abfragen() || klicks.Zurueck()) break;
         }
     }
     for (auto& r : Gewicht_Regler) Regler_Freigeben(&r);
+    Free_Bild(grund);
     if (dialog) Free_Bild(dialog);
     if (Formation_Wahl[m][0] == 0) Formation_Wahl[m][0] = 1;
     Aufstellung_Neu(m);

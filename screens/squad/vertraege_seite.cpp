@@ -600,10 +600,12 @@ int Show_Vertrag_Verhandlung(int r)
     d.stufen = Load_All_Cut(Make_Path("sandreq2.all", DIR_GRAFIK), Paletten_Puffer, Ui_Farbtiefe(), 0, 0, SYMBOL_BR,
                             SYMBOL_HO * VERSICHERUNG_STUFEN);
     Dialog_Zeichnen();
+    // the buttons into the ground as well: a glow taken away puts the
+    // ground back, and the plate has to come with it
+    Draw_TextButtons(d.grund, dialog_knoepfe, 2);
     Hide_Pointer();
     Blit_Bild(d.grund, 0, 0, 640, 480, &Screen_Bild, 0, 0);
     Show_Pointer();
-    Draw_TextButtons(&Screen_Bild, dialog_knoepfe, 2);
     Dauer_Zeigen();
     Draw_Gehalt_Wert(Betrag(Angebot_Gehalt).c_str());
     Forderung_Zeigen();

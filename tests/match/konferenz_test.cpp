@@ -480,12 +480,13 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Konferenz_Druck_Test, testing::ValuesIn(Druck_F
 // the display stands again opens the page at once.
 class Konferenz_Taste_Test : public Konferenz_Maus_Test {
 protected:
-    // "t" (the results' key) or "g" (the table's), typed `nach` from now
+    // "t" (the results' key), "g" (the table's) or "x" (none of the
+    // display's), typed `nach` from now
     static void T_Tippen(uint64_t nach, char taste = 't')
     {
         Host_Event ev;
         ev.art = HOST_EV_KEY_DOWN;
-        ev.scancode = taste == 'g' ? 0x22 : 0x14;
+        ev.scancode = taste == 'g' ? 0x22 : taste == 'x' ? 0x2D : 0x14;
         ev.ascii = uint8_t(taste);
         Host_Script_Event(Host_Time_Us() + nach, ev);
         ev.art = HOST_EV_KEY_UP;
@@ -671,7 +672,8 @@ TEST_F(Konferenz_Taste_Test, ThePlayersPressOpensTheOtherMatchesInEveryKindOfMat
 // scene holds the screen is the scene's: the display back after it opens
 // nothing for it. Typed or made on the display before the scene came up
 // (the minute had read the keys already) or once the display stands again,
-// they open the page at the display's next minute.
+// they open the page at the display's next minute, whatever was typed while
+// the scene stood.
 TEST_F(Konferenz_Taste_Test, AKeyOrPressMadeDuringASceneOpensNothingAfterIt)
 {
     struct Fall {
@@ -679,6 +681,7 @@ TEST_F(Konferenz_Taste_Test, AKeyOrPressMadeDuringASceneOpensNothingAfterIt)
         bool taste;    // "t", else a click on "Tab"
         bool fenster;  // stamped as the window stamps
         bool vorher;   // made before the scene came up, else while it stood
+        char dazu = 0;  // a key typed while the scene stood besides the one before it
     } const faelle[] = {
         {"t during the scene", true, false, false},
         {"t during the scene, stamped as the window stamps", true, true, false},
@@ -688,6 +691,10 @@ TEST_F(Konferenz_Taste_Test, AKeyOrPressMadeDuringASceneOpensNothingAfterIt)
         {"t before the scene, stamped as the window stamps", true, true, true},
         {"Tab before the scene", false, false, true},
         {"Tab before the scene, stamped as the window stamps", false, true, true},
+        {"t before the scene, x during it", true, false, true, 'x'},
+        {"t before the scene, x during it, stamped as the window stamps", true, true, true, 'x'},
+        {"t before the scene, t during it", true, false, true, 't'},
+        {"Tab before the scene, x during it", false, false, true, 'x'},
     };
     Tafel_Anzeige anzeige;
     Set_Spiel_Anzeige(&anzeige);
@@ -704,7 +711,8 @@ TEST_F(Konferenz_Taste_Test, AKeyOrPressMadeDuringASceneOpensNothingAfterIt)
         [](void*) {
             const std::vector<Szene_3D_Aufruf>& a = Szene_3D_Aufrufe();
             if (!waehrend || a.empty() || a.back().name == "DeInit_Anzeige") return;
-            if (waehrend->taste) T_Tippen(1000);
+            if (waehrend->dazu) T_Tippen(1000, waehrend->dazu);
+            else if (waehrend->taste) T_Tippen(1000);
             else Knopf_Klicken(1000, 0);
             waehrend = nullptr;
         },
@@ -733,6 +741,7 @@ TEST_F(Konferenz_Taste_Test, AKeyOrPressMadeDuringASceneOpensNothingAfterIt)
                 Host_Advance_Us(10000);
                 Get_Maus_Buttons();
             }
+            if (f.dazu) waehrend = &f;
         } else {
             waehrend = &f;
         }

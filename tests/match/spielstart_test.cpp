@@ -21,11 +21,13 @@
 #include "presentation/anzeige_tafel.h"
 #include "presentation/interview_seite.h"
 #include "presentation/spieltag_optionen.h"
+#include "presentation/sporttv.h"
 #include "presentation/statistik_tafel.h"
 #include "presentation/tafel.h"
 #include "gfx/blit.h"
 #include "gfx/rahmen.h"
 #include "scene3d/aufbau_3d.h"
+#include "screens/office/schnellsprung.h"
 #include "scene3d/szene_einstieg.h"
 #include "scene3d/szenen_track.h"
 #include "support/ein_mensch.h"
@@ -717,6 +719,67 @@ TEST_F(Spielstart_Test, LeagueRoundsScoreOnlyUnplayedMatchesAndListTheGoals)
         tore += Liga_Tore_Heim(e) + Liga_Tore_Gast(e);
     }
     EXPECT_EQ(uint32_t(tore), r.Tore);
+}
+
+// The round-up of a league day in the window, its film off: after the last
+// record's overview the league pages come, and what follows them (the pools'
+// winnings, the press) comes on a screen that never shows the round-up's bare
+// studio, not even for a frame: nothing of the round-up follows the pages.
+struct Studio_Bilder {
+    Bild* studio = nullptr;  // the round-up's bare stage, in the screen's depth
+    bool seiten = false;     // the league pages came
+    int danach = 0;          // frames presented after them
+    int studio_danach = 0;   // of which the bare stage
+};
+Studio_Bilder& Studio() {
+    static Studio_Bilder s;
+    return s;
+}
+
+TEST_F(Spielstart_Test, AfterTheLastRecordsLeaguePagesTheRoundUpsBareStudioIsNeverShown)
+{
+    Spiel_Einstellungen = Spiel_Einstellungen_Satz{};
+    Spiel_Einstellungen.Anstoss_Pause_Aus = 1;
+    Spielrunde& r = Liga_Runde();
+    for (int v = 90; v < 102; v++) Startelf_Geben(v, 11);
+    Ein_Mensch(90);
+    Spielrunden_Anzahl = 1;
+    Fenster_Anzeige anzeige;
+    Optionen_Matrix[1][6] = 0;  // the round-up on
+    Optionen_Matrix[2][6] = 1;  // without its film
+    Optionen_Matrix[Get_Optionen_Zeile(&r)][3] = 0;
+    Optionen_Matrix[Get_Optionen_Zeile(&r)][0] = 0;  // the league pages after the matches
+    Studio() = Studio_Bilder{};
+    Studio().studio = Load_All(Make_Path("sptvba1.all", DIR_GRAFIK), nullptr, 16, 1);
+    ASSERT_NE(Studio().studio, nullptr);
+    Call_LigaStaerkenTabelle_Beobachter = [](int) { Studio().seiten = true; };
+    Host_Set_Present_Beobachter(
+        [](const std::vector<uint32_t>& bild, int br, int ho, void*) {
+            Studio_Bilder& s = Studio();
+            if (!s.seiten || br != 640 || ho != 480) return;
+            s.danach++;
+            // the frame's pixels back in the screen's 16 bits
+            int gleich = 0;
+            for (int y = 0; y < 480; y++)
+                for (int x = 0; x < 640; x++) {
+                    const uint32_t p = bild[size_t(y) * 640 + size_t(x)];
+                    const uint16_t c = uint16_t((p >> 19 & 0x1F) << 11 | (p >> 10 & 0x3F) << 5 | (p >> 3 & 0x1F));
+                    gleich += c == Read_Pixel(s.studio, x, y);
+                }
+            if (gleich > 640 * 480 * 9 / 10) s.studio_danach++;
+        },
+        nullptr);
+    Spielstart();
+    // the next page's first poll shows what the screen holds (the pools'
+    // winnings put it up while they build)
+    Host_Present_Jetzt();
+    Host_Set_Present_Beobachter(nullptr, nullptr);
+    Call_LigaStaerkenTabelle_Beobachter = nullptr;
+    Studio().studio = Free_Bild(Studio().studio);
+    EXPECT_EQ(SportTV_Aktiv, 0);
+    ASSERT_TRUE(Studio().seiten) << "the league pages came after the round-up";
+    ASSERT_GT(Studio().danach, 0) << "frames after the pages";
+    EXPECT_EQ(Studio().studio_danach, 0) << "of " << Studio().danach << " frames after the pages";
 }
 
 TEST_F(Spielstart_Test, AFullGoalListDropsItsOldestGoal)

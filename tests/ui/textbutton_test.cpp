@@ -108,6 +108,33 @@ TEST_F(TextButton_Test, ARestingHandGlowsWithoutHoldingTheRound)
     }
 }
 
+// A group drawn anew (the next dialog that shows it) has no glow: the hand
+// going on to another of its buttons takes nothing away from the button that
+// glowed under it in the last showing. Drawn over a background without the
+// plates (a dialog drawn onto the screen), the background put back there
+// would take the plate too.
+TEST_F(TextButton_Test, AGroupDrawnAnewForgetsTheGlowOfItsLastShowing)
+{
+    constexpr uint16_t PLATTE = KNOPF_DRUCK;  // stands in for the new drawing's plate
+    Maus_Bewegen(gruppe[1].X + 10, gruppe[1].Y + 5);
+    EXPECT_EQ(Abfragen(), -1);
+    EXPECT_EQ(Oben(1), KNOPF_HOVER);
+    // the dialog ends, the next comes: the group drawn again, the hand
+    // resting on another of its buttons
+    Blit_Bild(hintergrund, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+    Draw_TextButtons(&Screen_Bild, gruppe, 3);
+    Bild* platte = Knopf_Flaeche(TEXTBUTTON_GLANZ_BR, TEXTBUTTON_GLANZ_HO, 16, PLATTE);
+    Blit_Bild(platte, 0, 0, TEXTBUTTON_GLANZ_BR, TEXTBUTTON_GLANZ_HO, &Screen_Bild, gruppe[1].X - 8, gruppe[1].Y - 8);
+    Free_Bild(platte);
+    Maus_Bewegen(gruppe[0].X + 10, gruppe[0].Y + 5);
+    EXPECT_EQ(Abfragen(), -1);
+    EXPECT_EQ(Oben(0), KNOPF_HOVER);
+    // (its right end: the left one lies under the neighbour's glow)
+    const int x = gruppe[1].X + 60;
+    EXPECT_EQ(Screen(x, gruppe[1].Y - 7), PLATTE) << "the button that glowed in the last showing was taken away";
+    EXPECT_EQ(Screen(x, gruppe[1].Y + 12), PLATTE);
+}
+
 TEST_F(TextButton_Test, HoverFormShowsThePressAndClicksOnTheRelease)
 {
     const int x = gruppe[0].X + 10, y = gruppe[0].Y + 5;

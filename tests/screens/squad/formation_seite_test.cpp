@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/zuruecksetzen.h"
 #include "screens/squad/aufstellung_team.h"
@@ -105,6 +107,37 @@ TEST_F(Formation_Test, AShortClickChoosesAGivenPresetAndAHeldOneDoesNot)
 // A short press on a preset chooses it, wherever the hand goes after it:
 // never the preset beside it the hand went on to, and a second quick press
 // on the chosen preset changes nothing. A right press chooses none.
+// The weights dialog's "Ok" stands on the dialog: the hand passing over it
+// and going on leaves it there, its glow taken off onto the dialog, not onto
+// the page under the dialog.
+TEST_F(Formation_Test, TheWeightsDialogsOkStaysWhenTheHandPassesOverIt)
+{
+    constexpr uint16_t SEITE = KNOPF_DRUCK;  // the page under the dialog
+    Temp_Verzeichnis dir;
+    Spiel_Kopie(dir, {"grafik/aufauto.all"});
+    Text_Knopf_Bilder();
+    Arbeits_Bild = Knopf_Flaeche(640, 480, 16, SEITE);
+    Blit_Bild(Arbeits_Bild, 0, 0, 640, 480, &Screen_Bild, 0, 0);
+    static std::vector<uint16_t> flaeche;
+    flaeche.clear();
+    const uint64_t t = Host_Time_Us();
+    Host_Script_Event(t + 300000, Maus_Bewegung(449 + 36, 352 + 8));
+    Host_Script_Event(t + 600000, Maus_Bewegung(120, 330));
+    const int zeit = Host_Timer_Add(900000, [](void*) {
+        if (!flaeche.empty()) return;
+        for (int y = 352 - 8; y < 352 + 24; y++)
+            for (int x = 449 - 8; x < 449 + 80; x++) flaeche.push_back(Screen(x, y));
+    }, nullptr);
+    Host_Script_Event(t + 1200000, Maus_Knopf(2, 120, 330));
+    Host_Script_Event(t + 1300000, Maus_Knopf(0, 120, 330));
+    Show_Aufstellung_Automatik();
+    Host_Timer_Remove(zeit);
+    Arbeits_Bild = Free_Bild(Arbeits_Bild);
+    Free_TextButtons();
+    ASSERT_FALSE(flaeche.empty()) << "the dialog stood";
+    EXPECT_EQ(std::count(flaeche.begin(), flaeche.end(), SEITE), 0) << "the page shows through where \"Ok\" stood";
+}
+
 class Formation_Druck_Test : public Formation_Test, public testing::WithParamInterface<Druck_Fall> {};
 
 TEST_P(Formation_Druck_Test, APressChoosesThePresetPressed)

@@ -367,4 +367,73 @@ TEST_F(Vertraege_Seite, TheAnswerStandsOverTheWholeTalk)
     DeInit_Vertraege();
 }
 
+// Talk after talk, both buttons stand whole in each talk's first picture,
+// and a button the hand leaves again keeps its plate: the first talk is left
+// with "Abbruch", the second comes up under a hand resting on "Angebot" and
+// ends by the right button after the hand went off it. The first talk's
+// picture under a hand resting elsewhere is the measure.
+struct Gespraeche_Bilder {
+    int gespraech = -1;  // counted by the talk's screen: 0, 1
+    std::vector<uint32_t> erstes[2];
+    std::vector<uint32_t> gegangen;  // the second talk's last picture before the right press
+    uint64_t rechts = 0;
+    int br = 0;
+};
+
+Gespraeche_Bilder& Gespraeche() {
+    static Gespraeche_Bilder g;
+    return g;
+}
+
+TEST_F(Vertraege_Seite, EachTalkShowsBothButtonsWholeAfterOneLeftByAbbruch)
+{
+    Kader(8);
+    Get_Tabelle_Vertrage(Arbeits_Bild, Global_Rasen_Bild);
+    Gespraeche() = Gespraeche_Bilder{};
+    Schirm_Beobachter = [](const char* schirm) {
+        if (std::strcmp(schirm, "Vertragsverhandlung") == 0) Gespraeche().gespraech++;
+    };
+    Host_Set_Present_Beobachter(
+        [](const std::vector<uint32_t>& bild, int br, int, void*) {
+            Gespraeche_Bilder& g = Gespraeche();
+            if (g.gespraech < 0 || g.gespraech > 1) return;
+            if (g.erstes[g.gespraech].empty()) g.erstes[g.gespraech] = bild;
+            if (g.gespraech == 1 && Host_Time_Us() < g.rechts) g.gegangen = bild;
+            g.br = br;
+        },
+        nullptr);
+    const TextButton abbruch{"Abbruch", 346, 335}, angebot{"Angebot", 444, 335};
+    Maus_Bewegen(600, 300);
+    Ui_Spiel_Klick(abbruch.X + 36, abbruch.Y + 8, 1, Host_Time_Us() + 1000000);
+    EXPECT_EQ(Show_Vertrag_Verhandlung(1), -2) << "the first talk ends without an offer";
+    Maus_Bewegen(angebot.X + 36, angebot.Y + 8);
+    const uint64_t t = Host_Time_Us();
+    Host_Script_Event(t + 1000000, Maus_Bewegung(600, 300));
+    Gespraeche().rechts = t + 2000000;
+    Ui_Spiel_Klick(600, 300, 2, t + 2000000);
+    EXPECT_EQ(Show_Vertrag_Verhandlung(1), -2);
+    Host_Set_Present_Beobachter(nullptr, nullptr);
+    Schirm_Beobachter = nullptr;
+
+    const Gespraeche_Bilder& g = Gespraeche();
+    ASSERT_EQ(g.gespraech, 1) << "two talks";
+    ASSERT_FALSE(g.erstes[0].empty());
+    ASSERT_FALSE(g.erstes[1].empty());
+    // the button's glow area: its plate, its shadow and its label
+    const auto flaeche = [&g](const std::vector<uint32_t>& bild, const TextButton& b) {
+        std::vector<uint32_t> p;
+        for (int y = b.Y - 8; y < b.Y + 24; y++)
+            for (int x = b.X - 8; x < b.X + 80; x++) p.push_back(bild[size_t(y) * size_t(g.br) + size_t(x)]);
+        return p;
+    };
+    EXPECT_EQ(flaeche(g.erstes[1], abbruch), flaeche(g.erstes[0], abbruch))
+        << "the second talk's first picture lacks \"Abbruch\"";
+    EXPECT_NE(flaeche(g.erstes[1], angebot), flaeche(g.erstes[0], angebot))
+        << "\"Angebot\" glows under the hand";
+    ASSERT_FALSE(g.gegangen.empty());
+    EXPECT_EQ(flaeche(g.gegangen, angebot), flaeche(g.erstes[0], angebot))
+        << "the hand went off \"Angebot\": its plate stays";
+    DeInit_Vertraege();
+}
+
 }  // namespace
