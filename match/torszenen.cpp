@@ -217,6 +217,20 @@ void Index_Pruefen(const char* archiv)
     w->dateien.clear();
 }
 
+// The bytes of a torn last line at the end of the index: a last line
+// without its line end is one a write left cut (the disk filled inside the
+// day's lines and the program ended before it took them back), and cut
+// inside its scene number ("... 221" become "... 22") it names another
+// scene. One that lost only its LF is whole. 0 when the last line is whole;
+// all of `text` when it holds no line end (`text` may be the index's last
+// bytes alone).
+size_t Zerrissen(std::string_view text)
+{
+    if (text.empty() || text.back() == '\n' || text.back() == '\r') return 0;
+    const size_t lf = text.rfind('\n');
+    return lf == std::string_view::npos ? text.size() : text.size() - lf - 1;
+}
+
 long Hoechste(const std::vector<Zeile>& zeilen)
 {
     long hoechste = -1;
@@ -225,10 +239,11 @@ long Hoechste(const std::vector<Zeile>& zeilen)
     return hoechste;
 }
 
-// The index's lines without their line ends; a missing index is created
-// empty (with the slot's and the archive's directory; one the game deleted
-// is not looked for, and its folders are there). False when it can neither
-// be read nor created. What it read or made is known afterwards.
+// The index's lines without their line ends, a torn last line left out (and
+// cut away); a missing index is created empty (with the slot's and the
+// archive's directory; one the game deleted is not looked for, and its
+// folders are there). False when it can neither be read nor created. What
+// it read or made is known afterwards.
 bool Lies_Index(const char* archiv, std::vector<Zeile>& zeilen)
 {
     zeilen.clear();
@@ -256,16 +271,22 @@ bool Lies_Index(const char* archiv, std::vector<Zeile>& zeilen)
         Weiss_Da(archiv, 0, "", -1);
         return true;
     }
+    const size_t ganz = inhalt.size() - Zerrissen(inhalt);
     size_t anfang = 0;
-    while (anfang < inhalt.size()) {
+    while (anfang < ganz) {
         size_t ende = inhalt.find('\n', anfang);
-        if (ende == std::string::npos) ende = inhalt.size();
+        if (ende == std::string::npos) ende = ganz;
         std::string text = inhalt.substr(anfang, ende - anfang);
         if (!text.empty() && text.back() == '\r') text.pop_back();
         zeilen.push_back(Zerlege(std::move(text)));
         anfang = ende + 1;
     }
-    Weiss_Da(archiv, long(inhalt.size()), inhalt, Hoechste(zeilen), &stand, haelt);
+    // A torn last line is no line: the index is cut back to the line before
+    // it, or, where that is refused, the append reads it again first.
+    if (ganz < inhalt.size() && Dos_Kuerzen(index.c_str(), ganz))
+        Weiss_Da(archiv, long(ganz), std::string_view(inhalt).substr(0, ganz), Hoechste(zeilen));
+    else
+        Weiss_Da(archiv, long(inhalt.size()), inhalt, Hoechste(zeilen), &stand, haelt);
     return true;
 }
 
@@ -355,16 +376,21 @@ bool Index_Lage(const char* archiv, long* laenge, std::string& ende, long* hoech
     return true;
 }
 
-// Appends whole lines to the index (a last line without its line end gets
-// it first) and knows where it then stands. An append the disk cuts short is
+// Appends whole lines to the index (a last line that lost its LF gets it
+// first) and knows where it then stands. An append the disk cuts short is
 // taken back whole: a line cut inside its scene number would name the file
 // of another scene. The index then stands as before, at `laenge` with lines
-// up to `alt`.
+// up to `alt`. A torn last line is never appended to, which would make it
+// whole: the index is forgotten and read (and cut back) anew.
 bool Index_Anhaengen(const char* archiv, long laenge, std::string ende, const std::string& zeilen, long alt,
                      long hoechste)
 {
     if (zeilen.empty()) return true;
-    const std::string neu = (laenge > 0 && !ende.empty() && ende.back() != '\n' ? "\r\n" : "") + zeilen;
+    if (Zerrissen(ende) > 0) {
+        Index_Vergessen(archiv);
+        return false;
+    }
+    const std::string neu = (!ende.empty() && ende.back() == '\r' ? "\n" : "") + zeilen;
     const int antwort = Dos_Anhaengen(Pfad(archiv, "list.dat").c_str(), neu.data(), neu.size());
     if (antwort < 0) Index_Vergessen(archiv);
     if (antwort == 0) Weiss_Da(archiv, laenge, ende, alt);

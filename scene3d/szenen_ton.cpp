@@ -62,6 +62,15 @@ void Kommentar_Leeren(Szenen_Kommentar_Satz& k)
 
 bool Kommentar_Gueltig(int n) { return n >= 0 && n < KOMMENTAR_SLOTS; }
 
+// A comment's text or script from its field of `breite` bytes, ended by its
+// NUL or by the field's end, into `ziel` of breite + 1.
+void Feld_Kopieren(char* ziel, const char* feld, size_t breite = KOMMENTAR_ZEICHEN)
+{
+    const size_t n = strnlen(feld, breite);
+    std::memcpy(ziel, feld, n);
+    ziel[n] = 0;
+}
+
 // A loaded sample is freed once, whichever comment or cache entry holds it.
 bool Sample_Benutzt(int32_t slot)
 {
@@ -170,16 +179,21 @@ int Load_Kommentar(int n, const char* text, const char* skript)
         Kommentar_Leeren(k);
         return 0;
     }
+    // A stored scene's fields need not end: a damaged one runs on into the
+    // next field and past the scene. Everything below reads these copies.
+    char feld_text[KOMMENTAR_ZEICHEN + 1], feld_skript[KOMMENTAR_ZEICHEN + 1];
+    Feld_Kopieren(feld_text, text);
+    Feld_Kopieren(feld_skript, skript);
     char tokens[KOMMENTAR_TOKENS + 1][13] = {};
-    Make_Kommentar_Samples(skript, tokens);
+    Make_Kommentar_Samples(feld_skript, tokens);
     char zeile[160];
     std::snprintf(zeile, sizeof zeile, "Loadcomment #%d", n);
     Protokoll(zeile);
-    std::snprintf(zeile, sizeof zeile, " at %.80s", skript);
+    std::snprintf(zeile, sizeof zeile, " at %s", feld_skript);
     Protokoll(zeile);
-    std::snprintf(zeile, sizeof zeile, " tt %.80s", text);
+    std::snprintf(zeile, sizeof zeile, " tt %s", feld_text);
     Protokoll(zeile);
-    return 4 * Load_Kommentar_Samples(n, tokens, text);
+    return 4 * Load_Kommentar_Samples(n, tokens, feld_text);
 }
 
 int Load_Kommentar_Samples(int n, const char tokens[][13], const char* text)
@@ -216,8 +230,8 @@ int Load_Kommentar_Samples(int n, const char tokens[][13], const char* text)
     }
     k.anzahl = anzahl;
     const char* t = text ? text : "";
-    if (*t == '1' || *t == '2' || *t == '3') t++;
-    std::snprintf(k.text, sizeof k.text, "%s", t);
+    const bool nummer = *t == '1' || *t == '2' || *t == '3';
+    Feld_Kopieren(k.text, t + nummer, KOMMENTAR_ZEICHEN - nummer);
     return static_cast<int>(static_cast<double>(bytes) / 44100.0 * 40);
 }
 

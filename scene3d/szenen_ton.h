@@ -24,10 +24,13 @@ void Play_Szenen_Sound(int art, int wert);
 // spieler3 0xFFF when there is none; verein the club the lines name (-1 none).
 void Make_Szenen_Kommentar(int art, int spieler1, int spieler2, int spieler3, int tor, int abwehr, int verein = -1);
 // The comment's speaking length (4 x 40ths of a second of its samples), 0 for
-// an empty one, 10000 when it cannot be prepared.
+// an empty one, 10000 when it cannot be prepared. Text and script are read
+// as fields of KOMMENTAR_ZEICHEN bytes, each ended by its NUL or its end (a
+// stored scene's frame holds them so).
 int Load_Kommentar(int n, const char* text, const char* skript);
-// Loads the comment's speech samples (through the cache) and keeps its text;
-// 40ths of a second of speech, 0 without scene sounds or when a sample fails.
+// Loads the comment's speech samples (through the cache) and keeps its text
+// (read as Load_Kommentar reads it); 40ths of a second of speech, 0 without
+// scene sounds or when a sample fails.
 int Load_Kommentar_Samples(int n, const char tokens[][13], const char* text);
 void Play_Kommentar(int n);
 void Free_Kommentar(int n);

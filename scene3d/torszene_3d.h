@@ -24,6 +24,7 @@ void Keyframe_Aus_Frame(const uint8_t* frame, const uint8_t* naechster, Track_Ke
 
 // The speaking length of a prepared comment (0 without text or speech,
 // 10,000 when it is refused): the play loop's Load_Kommentar; tests put
-// their own in.
+// their own in. It gets the key frame's two 80-byte fields, the line and its
+// script, which a damaged scene may leave without their NUL.
 using Kommentar_Lader = int (*)(int n, const char* text, const char* skript);
 extern Kommentar_Lader Szenen_Kommentar_Laden;

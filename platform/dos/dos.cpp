@@ -985,6 +985,19 @@ int Dos_Anhaengen(const char* pfad, const void* daten, size_t laenge)
     return antwort;
 }
 
+bool Dos_Kuerzen(const char* pfad, uint64_t laenge)
+{
+    std::string host;
+    struct stat st;
+    if (!Dos_Host_Pfad(pfad, host) || ::stat(host.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    if (uint64_t(st.st_size) <= laenge) return true;
+    if (!Share_Erlaubt(st.st_dev, st.st_ino, false, true, DOS_SH_COMPAT) || !Aenderung_Erlaubt()) return false;
+    const int fd = ::open(host.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::ftruncate(fd, off_t(laenge)) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
 int Dos_Create(const char* pfad, int attribut)
 {
     std::string host;

@@ -83,6 +83,11 @@ bool Dos_Datei_Schreiben(const char* pfad, const void* daten, size_t laenge);
 // the bytes (a cut needs no room, so it works on a full disk). 1 when all
 // were written, 0 when none stay, -1 when a part may stay.
 int Dos_Anhaengen(const char* pfad, const void* daten, size_t laenge);
+// Cuts the file to `laenge` bytes (a cut needs no room, so it works on a
+// full disk); a file no longer stays as it is. True when the file is then no
+// longer than `laenge`; false for a missing file, a directory or one held
+// by a stream that denies writing.
+bool Dos_Kuerzen(const char* pfad, uint64_t laenge);
 // Deletes a file. 0 on success, -1 on failure.
 int Dos_Remove(const char* pfad);
 // Renames a file, replacing a file of the new name at once. 0 on success, -1 on

@@ -219,8 +219,14 @@ TEST_F(Torszenen_Test, Appending_Numbers_On_From_The_Index_As_It_Stands)
         EXPECT_EQ(Update_Torszenen_Liste(torsch, TORSZENEN_ANHAENGEN, &a, 1), 1);
         return a.nummer;
     };
-    // a last line without its line end gets it before the new one
-    Schreib(Archiv() / "list.dat", "7 1 2 3 10 5 1 0 4");
+    // a last line without its line end is torn (a write cut short: its
+    // number may have been 41) and cut away; one that lost only its LF gets
+    // it before the new line
+    Schreib(Archiv() / "list.dat", "7 1 2 3 10 5 1 0 3\r\n7 1 2 3 10 5 1 0 4");
+    EXPECT_EQ(anhaengen(9), 4);
+    EXPECT_EQ(Index(), "7 1 2 3 10 5 1 0 3\r\n9 0 -1 -1 -1 0 0 0 4\r\n");
+    Schreib(Archiv() / "list.dat", "7 1 2 3 10 5 1 0 4\r");
+    Torszenen_Vergessen();
     EXPECT_EQ(anhaengen(9), 5);
     EXPECT_EQ(anhaengen(8), 6);
     EXPECT_EQ(Index(), "7 1 2 3 10 5 1 0 4\r\n9 0 -1 -1 -1 0 0 0 5\r\n8 0 -1 -1 -1 0 0 0 6\r\n");
@@ -627,6 +633,30 @@ protected:
         return d;
     }
     std::string Dos_Szene(int n) const { return std::string(torsch) + "\\" + std::to_string(n); }
+    // Last season, and a first day of ten goals (scenes 0 to 9), so that the
+    // next day's numbers have two digits.
+    void Erster_Tag()
+    {
+        Letzte_Saison();
+        Tag(20, 10);
+    }
+    // The next day's four goals (shooters 30 to 33, scenes 10 to 13) after
+    // the first day: the index before them, their lines and their scene
+    // files' bytes. The archive stands after the second day.
+    struct Zweiter_Tag {
+        std::string vorher, zeilen;
+        uint64_t szenen = 0;
+    };
+    Zweiter_Tag Zwei_Tage()
+    {
+        Zweiter_Tag t;
+        Erster_Tag();
+        t.vorher = Index();
+        Tag(30, 4);
+        for (int n = 10; n < 14; n++) t.szenen += fs::file_size(Archiv() / std::to_string(n));
+        t.zeilen = Index().substr(t.vorher.size());
+        return t;
+    }
 };
 
 // A season's scenes written into an archive whose files cannot be written,
@@ -756,29 +786,20 @@ TEST_F(Torszenen_Verweigert_Test, A_Days_End_Cut_Short_Anywhere_Leaves_Lines_Tha
 // goals follow on.
 TEST_F(Torszenen_Verweigert_Test, A_Disk_Filled_Inside_The_Days_Lines_Leaves_The_Index_As_Before)
 {
-    // a day of ten goals, so that the next day's numbers have two digits
-    auto erster_tag = [this] {
-        Letzte_Saison();
-        Tag(20, 10);
-    };
-    erster_tag();
-    const std::string vorher = Index();
-    uint64_t szenen = 0;
-    Tag(30, 4);
-    for (int n = 10; n < 14; n++) szenen += fs::file_size(Archiv() / std::to_string(n));
+    const Zweiter_Tag zweiter = Zwei_Tage();
     // cut anywhere in the day's first two lines: inside a field, inside the
     // scene number, between CR and LF, at a line's end
-    const std::string tag = Index().substr(vorher.size());
+    const std::string& tag = zweiter.zeilen;
     const size_t zwei_zeilen = tag.find("\r\n", tag.find("\r\n") + 2) + 2;
     for (const bool frisch : {false, true})
         for (size_t k = 0; k < zwei_zeilen; k++) {
             SCOPED_TRACE(testing::Message() << (frisch ? "afresh" : "going on") << ", the disk full after byte " << k
                                             << " of the lines");
-            erster_tag();
-            Dos_Platte_Voll_Nach(int64_t(szenen + k));
+            Erster_Tag();
+            Dos_Platte_Voll_Nach(int64_t(zweiter.szenen + k));
             Tag(30, 4);
             Dos_Platte_Voll_Nach(-1);
-            EXPECT_EQ(Index(), vorher);
+            EXPECT_EQ(Index(), zweiter.vorher);
             if (frisch) Torszenen_Vergessen();
             Zeilen_Stand stand = Zeilen_Pruefen();
             EXPECT_EQ(stand.zeilen, 10);
@@ -787,6 +808,60 @@ TEST_F(Torszenen_Verweigert_Test, A_Disk_Filled_Inside_The_Days_Lines_Leaves_The
             stand = Zeilen_Pruefen();
             EXPECT_EQ(stand.zeilen, 12);
             EXPECT_EQ(stand.spielen, 12);
+            if (HasFailure()) return;
+        }
+}
+
+// The disk fills inside the day's first line and the program ends before it
+// takes the append back (a kill between the short write and its cut): the
+// index keeps a torn last line, without its line end, cut anywhere (inside
+// its scene number "... 10" stands as "... 1"). Whether the game goes on to
+// the next day's lines with the index as it knows it since, or starts
+// afresh and looks a scorer up first, no line names another scene, and the
+// next day's lines follow on whole. A line that lost only its LF is whole.
+TEST_F(Torszenen_Verweigert_Test, A_Torn_Last_Line_Left_By_A_Kill_Names_No_Other_Scene)
+{
+    const Zweiter_Tag zweiter = Zwei_Tage();
+    const size_t zeile = zweiter.zeilen.find("\r\n") + 2;
+    // the second day's end stopped after n changes, the disk full after
+    // `platz` bytes of its lines
+    auto getoetet = [&](int n, size_t platz) {
+        Erster_Tag();
+        Dos_Platte_Voll_Nach(int64_t(zweiter.szenen + platz));
+        Dos_Stopp_Nach(n);
+        Tag(30, 4);
+        Dos_Stopp_Nach(-1);
+        Dos_Platte_Voll_Nach(-1);
+    };
+    // the changes up to the short write of the lines: the next is the cut
+    // that takes it back
+    int bis_zum_schnitt = -1;
+    for (int n = 0; n < 100 && bis_zum_schnitt < 0; n++) {
+        getoetet(n, 1);
+        if (Index() != zweiter.vorher) bis_zum_schnitt = n;
+    }
+    ASSERT_GE(bis_zum_schnitt, 0);
+    for (const bool frisch : {false, true})
+        for (size_t k = 1; k < zeile; k++) {
+            SCOPED_TRACE(testing::Message() << (frisch ? "afresh" : "going on") << ", the line cut after byte " << k);
+            getoetet(bis_zum_schnitt, k);
+            ASSERT_EQ(Index(), zweiter.vorher + zweiter.zeilen.substr(0, k));
+            const bool ganz = k == zeile - 1;
+            // the day's first scene (shooter 30) named by its own line or by none
+            auto nur_eigene = [&](int zeilen) {
+                const Torszenen_Abfrage a = Suche(30, -1, -1, 0);
+                EXPECT_EQ(a.treffer, ganz ? 1 : 0);
+                if (a.treffer) EXPECT_EQ(a.nummer, 10);
+                const Zeilen_Stand stand = Zeilen_Pruefen();
+                EXPECT_EQ(stand.zeilen, zeilen);
+                EXPECT_EQ(stand.spielen, zeilen);
+            };
+            if (frisch) {
+                Torszenen_Vergessen();
+                nur_eigene(ganz ? 11 : 10);
+            }
+            Tag(40, 2);
+            nur_eigene(ganz ? 13 : 12);
             if (HasFailure()) return;
         }
 }

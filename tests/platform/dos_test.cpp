@@ -547,6 +547,26 @@ TEST_F(Dos_Test, AnAppendTheDiskCutsShortIsTakenBack)
     EXPECT_EQ(Dos_Anhaengen("nichts\\a.dat", "x", 1), 0);
 }
 
+// A cut works on a full disk and leaves a shorter file as it is; a file held
+// by a stream that denies writing, a folder or a missing file are refused.
+TEST_F(Dos_Test, AFileIsCutToALengthEvenOnAFullDisk)
+{
+    dir.schreibe("Tmp/list.dat", "1 2 3\r\n4 5");
+    Dos_Platte_Voll(true);
+    EXPECT_TRUE(Dos_Kuerzen("tmp\\list.dat", 7));
+    Dos_Platte_Voll(false);
+    EXPECT_EQ(dir.lese("Tmp/list.dat"), "1 2 3\r\n");
+    EXPECT_TRUE(Dos_Kuerzen("tmp\\list.dat", 20));
+    EXPECT_EQ(dir.lese("Tmp/list.dat"), "1 2 3\r\n");
+    FILE* sperre = Dos_sopen("tmp\\list.dat", "rb", DOS_SH_DENYWR);
+    ASSERT_NE(sperre, nullptr);
+    EXPECT_FALSE(Dos_Kuerzen("tmp\\list.dat", 2));
+    std::fclose(sperre);
+    EXPECT_EQ(dir.lese("Tmp/list.dat"), "1 2 3\r\n");
+    EXPECT_FALSE(Dos_Kuerzen("tmp", 0));
+    EXPECT_FALSE(Dos_Kuerzen("tmp\\fehlt.dat", 0));
+}
+
 TEST_F(Dos_Test, TextModeWritesCrLfAndReadsItBack)
 {
     FILE* f = Dos_fopen("text.txt", "w");

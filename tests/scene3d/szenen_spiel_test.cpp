@@ -936,6 +936,34 @@ TEST_F(Szenen_Ton_Test, ACommentBeyondTheNineteenthOrWithoutSoundIsNotPrepared)
     EXPECT_EQ(Ticker_Zustand.position, -1);
 }
 
+// A stored scene's line and script are fields of 80 bytes, which a damaged
+// scene leaves without their ends: each is read up to its field's end and no
+// further, also where the scene's bytes end with the script.
+TEST_F(Szenen_Ton_Test, AStoredScenesLineAndScriptAreReadWithinTheirFields)
+{
+    struct Fall {
+        const char* was;
+        std::string text, skript;  // the fields' bytes; shorter than 80 they end in NUL
+        std::string zeile;         // the ticker line kept
+    };
+    const Fall faelle[] = {
+        {"a line and a script without their ends", std::string(80, 'x'), std::string(80, 'a'), std::string(80, 'x')},
+        // the line's number is not shown: the next letter would be the script's
+        {"a numbered line without its end", "1" + std::string(79, 'x'), "K", std::string(79, 'x')},
+        {"a script without its end where the scene ends", "Tor!", "K" + std::string(79, 'a'), "Tor!"},
+    };
+    Welt_3D.Szenen_Sound = 1;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        // the two fields and nothing after them, as in the last frame of a cut scene
+        std::vector<char> felder(2 * KOMMENTAR_ZEICHEN, 0);
+        std::copy(f.text.begin(), f.text.end(), felder.begin());
+        std::copy(f.skript.begin(), f.skript.end(), felder.begin() + KOMMENTAR_ZEICHEN);
+        EXPECT_EQ(Load_Kommentar(0, felder.data(), felder.data() + KOMMENTAR_ZEICHEN), 0);
+        EXPECT_EQ(std::string(Szenen_Kommentare[0].text), f.zeile);
+    }
+}
+
 TEST_F(Szenen_Ton_Test, TheKickIsLouderForALongerShotUpToFullVolume)
 {
     Einstellungen_Bloecke.test_pegel[1] = 90;

@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/zuruecksetzen.h"
+#include "scene3d/aufbau_3d.h"
 #include "scene3d/szene_einstieg.h"
 #include "scene3d/szenen_track.h"
 #include "support/spieltag_treiber.h"
@@ -278,6 +281,29 @@ TEST_F(Torszene_3D_Test, DamagedRecordingsBuildNothing)
     Aufnahme falsch = Angriff(4, 0);
     falsch.d[2] = 0xFF, falsch.d[3] = 0x7F;
     EXPECT_FALSE(falsch.Bauen());
+}
+
+// A damaged stored scene whose last key frame's line has no end: its film
+// takes the line up to its field's end, and nothing after the scene's bytes.
+TEST_F(Torszene_3D_Test, ADamagedScenesLineWithoutItsEndIsTakenWithinItsField)
+{
+    std::ifstream datei(std::string(ELF_FIXTURES) + "/torszene-text-ohne-ende.bin", std::ios::binary);
+    const std::vector<uint8_t> inhalt{std::istreambuf_iterator<char>(datei), {}};
+    ASSERT_GT(inhalt.size(), 8u);
+    // the scene's bytes alone, as the archive hands them over: a block of the
+    // length in the file's head
+    const size_t laenge = inhalt[4] | inhalt[5] << 8;
+    ASSERT_LE(8 + laenge, inhalt.size());
+    const std::vector<uint8_t> szene(inhalt.begin() + 8, inhalt.begin() + 8 + static_cast<std::ptrdiff_t>(laenge));
+    const int letzter = (szene[2] | szene[3] << 8) + FRAME;   // the second and last whole frame
+    ASSERT_LE(letzter + FRAME, static_cast<int>(laenge));
+    const std::string feld(reinterpret_cast<const char*>(&szene[static_cast<size_t>(letzter) + 85]), 80);
+    ASSERT_EQ(feld.find('\0'), std::string::npos) << "the line has no end";
+    Welt_3D.Szenen_Sound = 1;
+    ASSERT_TRUE(Make_Torszene(szene.data(), static_cast<int32_t>(laenge)));
+    std::vector<std::string> zeilen;
+    for (int i = 0; i < Szenen_Zustand.Kommentar_Anzahl; i++) zeilen.push_back(Szenen_Kommentare[i].text);
+    EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), feld), zeilen.end());
 }
 
 TEST_F(Torszene_3D_Test, CommentsAreScheduledOnTheBallsLegs)
