@@ -3,6 +3,8 @@
 // through the server, SDL's X11 driver and the host's wait on the connection.
 // These tests wait on the real clock by necessity; each takes about a second.
 #include "platform/host/host.h"
+// ELF_X11: the host was built with its X code
+#include "platform/host/zeiger_x11.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#if defined(ELF_XTEST)
+#if defined(ELF_XTEST) && defined(ELF_X11)
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <poll.h>
@@ -26,7 +28,7 @@
 
 namespace {
 
-#if defined(ELF_XTEST)
+#if defined(ELF_XTEST) && defined(ELF_X11)
 
 // What the window's handler saw: each event with the host's time when it
 // was delivered.
@@ -227,7 +229,7 @@ private:
 
 }  // namespace
 
-#if defined(ELF_XTEST)
+#if defined(ELF_XTEST) && defined(ELF_X11)
 
 // The window's events are taken in while the game waits (a pause, a tick, a
 // presentation): clicks made 100, 400 and 700 ms into a one-second wait are
@@ -337,7 +339,8 @@ TEST_F(Host_X11, APressMadeWhileTheHandMovesIsDeliveredAtOnce)
 
 TEST(Host_X11, NeedsXlibAndXTest)
 {
-    GTEST_SKIP() << "built without Xlib and XTest (libx11-dev, libxtst-dev): the window's X11 paths go untested";
+    GTEST_SKIP() << "built without Xlib, libXi or XTest (libx11-dev, libxi-dev, libxtst-dev), or SDL without its X11 "
+                    "driver: the window's X11 paths go untested";
 }
 
 #endif
