@@ -638,7 +638,7 @@ void Zeiger_Nachfragen()
 // it moved (see X11_Folgen).
 void Zeiger_Folgen()
 {
-    if (int x = 0, y = 0; X11_Folgen(H().buttons, &x, &y)) Bewegung_Einreihen(x, y);
+    if (int x = 0, y = 0; X11_Folgen(&x, &y)) Bewegung_Einreihen(x, y);
 }
 
 // What a poll point delivered: nothing, moves of the hand alone, or a press,

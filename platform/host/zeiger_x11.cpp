@@ -21,6 +21,7 @@ struct Zeiger_X11 {
     Window x11_fenster = 0;  // 0 while the moves come one by one
     long x11_maske = 0;      // the window's selection, moves as hints
     int zeiger_x = -1, zeiger_y = -1;  // where the pointer was asked for last
+    bool gedrueckt = false;             // a button was down then, as the server says
     // Where the server says the next button event was made (see X11_Meldung).
     bool knopf_stelle = false;
     int knopf_x = 0, knopf_y = 0;
@@ -77,6 +78,7 @@ bool Zeiger_Fragen()
     const bool bewegt = x != z.zeiger_x || y != z.zeiger_y;
     z.zeiger_x = x;
     z.zeiger_y = y;
+    z.gedrueckt = (maske & (Button1Mask | Button2Mask | Button3Mask)) != 0;
     return bewegt;
 }
 
@@ -167,13 +169,16 @@ bool X11_Folgt() { return Z().folgen; }
 // pointer is asked for once more, so that a move made in between is not
 // lost. While a button is held it is followed on: the server's grab of the
 // press keeps the selection the window had then, and the moves of a drag
-// would come no more.
-bool X11_Folgen(int knoepfe, int* x, int* y)
+// would come no more. Held as the server says, not as the window's events
+// left the buttons: a window unmapped while a button was down (minimised in
+// a drag) ends the grab, its release goes elsewhere, and the hand at rest
+// was followed a frame at a time for good.
+bool X11_Folgen(int* x, int* y)
 {
     auto& z = Z();
     if (!z.folgen) return false;
     if (Zeiger_Fragen()) return Zeiger_Stelle(x, y);
-    if (knoepfe) return false;
+    if (z.gedrueckt) return false;
     XSelectInput(z.x11, z.x11_fenster, z.x11_maske);
     z.folgen = false;
     return Zeiger_Fragen() && Zeiger_Stelle(x, y);

@@ -32,8 +32,7 @@ bool X11_Nachfragen(int* x, int* y);
 // Whether the hand is followed.
 bool X11_Folgt();
 // A followed hand at a hand-over: true with the place to queue when it moved.
-// `knoepfe`: the buttons as the window's events left them.
-bool X11_Folgen(int knoepfe, int* x, int* y);
+bool X11_Folgen(int* x, int* y);
 // The server's own event as SDL passes it on: true with the place for a move
 // of the hand; a press's or release's place is kept for X11_Knopf_Stelle.
 bool X11_Meldung(const SDL_Event& e, int* x, int* y);
@@ -51,7 +50,7 @@ inline void X11_Hinweise_Nehmen(bool, void (*)(int, int)) {}
 inline bool X11_Still(uint64_t, bool) { return false; }
 inline bool X11_Nachfragen(int*, int*) { return false; }
 inline bool X11_Folgt() { return false; }
-inline bool X11_Folgen(int, int*, int*) { return false; }
+inline bool X11_Folgen(int*, int*) { return false; }
 inline bool X11_Meldung(const SDL_Event&, int*, int*) { return false; }
 inline bool X11_Knopf_Stelle(int*, int*) { return false; }
 inline bool X11_Horchen(uint64_t, bool*) { return false; }
