@@ -234,8 +234,10 @@ private:
 // The window's events are taken in while the game waits (a pause, a tick, a
 // presentation): clicks made 100, 400 and 700 ms into a one-second wait are
 // dated when they were made, not when the wait ends, and the wait still lasts
-// its second. Two of the three within 10 ms, so that one click the loaded
-// machine held up does not count.
+// its second. Two of the three within 100 ms, so that one click the loaded
+// machine held up does not count: beside six busy loops a wait woke 20-30
+// ms after a click, and a click taken in only when the wait ends is 300 ms
+// late or more.
 TEST_F(Host_X11, AClickMadeInsideAWaitIsStampedWhenItWasMade)
 {
     constexpr int KLICKS = 3;
@@ -262,7 +264,7 @@ TEST_F(Host_X11, AClickMadeInsideAWaitIsStampedWhenItWasMade)
     std::string stempel;
     for (int i = 0; i < KLICKS; i++) {
         const uint64_t zeit = k[i].ev.zeit;
-        richtig += zeit + 10000 >= vor[i] && zeit <= nach[i] + 10000;
+        richtig += zeit + 10000 >= vor[i] && zeit <= nach[i] + 100000;
         stempel += " " + std::to_string((int64_t(zeit) - int64_t(beginn)) / 1000);
     }
     EXPECT_GE(richtig, KLICKS - 1) << "stamped (ms into the wait):" << stempel << ", made at 100, 400 and 700";
@@ -298,7 +300,9 @@ TEST_F(Host_X11, MovesAtAThousandASecondAreHandedOverAtTheScreensPaceAndFolded)
         int uebergaben = 0;
         for (const Gesehen& g : gesehen_)
             uebergaben += g.ev.art == HOST_EV_MOUSE_MOVE && g.geliefert > start && g.geliefert <= start + MS * 1000;
-        EXPECT_GE(uebergaben, 50 * MS / 1000) << "handed over at the screen's pace";
+        // sixty a second at the screen's pace, 55 or more beside six busy
+        // loops; at the mouse driver's tick alone eighteen
+        EXPECT_GE(uebergaben, 30 * MS / 1000) << "handed over at the screen's pace";
         EXPECT_LE(uebergaben, 100 * MS / 1000) << "folded";
         EXPECT_LE(gewacht, 200u * MS / 1000) << "the page's waits woke for the moves one by one";
         if (!gehalten) {
