@@ -111,14 +111,17 @@ function(elf_add_folder folder)
   if(folder STREQUAL "platform/host")
     target_link_libraries(${lib} PRIVATE SDL2::SDL2)
     # The window's moves come as hints and the pointer is asked for through
-    # Xlib and libXi themselves, which SDL's X11 driver needs anyway.
-    find_package(PkgConfig)
+    # Xlib and libXi themselves, which SDL's X11 driver needs anyway. The
+    # tests of that code see PkgConfig::ELF_XLIB (tests/CMakeLists.txt).
+    find_package(PkgConfig QUIET)
     if(PKG_CONFIG_FOUND)
-      pkg_check_modules(ELF_XLIB IMPORTED_TARGET x11 xi)
+      pkg_check_modules(ELF_XLIB QUIET IMPORTED_TARGET x11 xi)
     endif()
     if(ELF_XLIB_FOUND)
       target_link_libraries(${lib} PRIVATE PkgConfig::ELF_XLIB)
       target_compile_definitions(${lib} PRIVATE ELF_XLIB)
+    else()
+      message("Xlib or libXi not found (pkg-config, libx11-dev, libxi-dev): under X11 the window takes every move of the hand, and its X tests are skipped")
     endif()
   endif()
   set(ELF_LIBS ${ELF_LIBS} ${lib} PARENT_SCOPE)

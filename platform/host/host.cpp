@@ -1,17 +1,7 @@
 #include "platform/host/host.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
-// Xlib's own queue and the server connection are looked at directly only
-// where SDL was built with its X11 driver (SDL_syswm.h then brings Xlib in)
-// and the build links Xlib and libXi, as SDL's driver needs them anyway;
-// elsewhere an idle poll point waits in SDL.
-#if defined(SDL_VIDEO_DRIVER_X11) && defined(ELF_XLIB)
-#define ELF_X11 1
-#include <X11/extensions/XInput2.h>
-#endif
 #include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -28,6 +18,7 @@
 #include <utility>
 
 #include "platform/host/cp437.h"
+#include "platform/host/zeiger_x11.h"
 
 namespace {
 
@@ -140,14 +131,8 @@ struct Host_State {
     std::condition_variable post_da;  // posted work wakes a sleeping poll point
     std::vector<Posted> posted;
     Schlaf_Art schlaf = SCHLAF_KURZ;
-#if defined(ELF_X11)
-    // under X11 an idle poll point waits on the connection itself
-    Display* x11 = nullptr;
-#endif
-    // when the window's events were last pumped, and the connection last
-    // looked at (wall clock)
+    // when the window's events were last pumped (wall clock)
     uint64_t gepumpt_us = 0;
-    uint64_t gehorcht_us = 0;
 
     int poll_depth = 0;
     uint64_t last_poll_end = 0;
@@ -155,20 +140,6 @@ struct Host_State {
     uint64_t wach_bis = 0;
     // moves of the hand in the queue are handed over from this time on (wall clock)
     uint64_t bewegung_ab = 0;
-#if defined(ELF_X11)
-    // The window's moves come as hints (see Zeiger_Hinweis_Einrichten): the
-    // server sends one until the pointer is asked for again.
-    Window x11_fenster = 0;  // 0 while the moves come one by one
-    long x11_maske = 0;      // the window's selection, moves as hints
-    int zeiger_x = -1, zeiger_y = -1;  // where the pointer was asked for last
-    // Where the server says the next button event was made (see Window_Event).
-    bool knopf_stelle = false;
-    int knopf_x = 0, knopf_y = 0;
-#endif
-    // A hand that moves is followed under X11: the window selects no moves,
-    // and the pointer is asked for once a frame until it stands (see
-    // Zeiger_Folgen).
-    bool folgen = false;
     int frei = 0;  // idle poll points that still run on before one waits
     uint64_t schlaefe = 0;  // idle sleeps taken since the program started
     uint64_t wecker = 0;    // waits on the window woken by something come (tests)
@@ -485,12 +456,10 @@ void Window_Event(const SDL_Event& e, uint64_t zeit)
         ev.art = HOST_EV_MOUSE_BUTTON;
         ev.x = Frame_X(e.button.x);
         ev.y = Frame_Y(e.button.y);
-#if defined(ELF_X11)
-        if (std::exchange(h.knopf_stelle, false)) {
-            ev.x = h.knopf_x;
-            ev.y = h.knopf_y;
+        if (int x = 0, y = 0; X11_Knopf_Stelle(&x, &y)) {
+            ev.x = Frame_X(x);
+            ev.y = Frame_Y(y);
         }
-#endif
         ev.buttons = h.buttons;
         h.queue.push_back(ev);
         break;
@@ -532,29 +501,14 @@ void Window_Event(const SDL_Event& e, uint64_t zeit)
         ev.shift = Shift_State(e.key.keysym.mod);
         h.queue.push_back(ev);
         break;
-#if defined(ELF_X11)
     case SDL_SYSWMEVENT:
-        // A move as the server sent it: SDL passes on none whose place it
-        // already knows, and without it the pointer would not be asked for
-        // again, nor the next move sent (see Zeiger_Hinweis_Einrichten).
-        if (!e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11) break;
-        if (const XEvent& x = e.syswm.msg->msg.x11.event; x.type == MotionNotify) {
+        if (int x = 0, y = 0; X11_Meldung(e, &x, &y)) {
             ev.art = HOST_EV_MOUSE_MOVE;
-            ev.x = Frame_X(x.xmotion.x);
-            ev.y = Frame_Y(x.xmotion.y);
+            ev.x = Frame_X(x);
+            ev.y = Frame_Y(y);
             h.queue.push_back(ev);
-        } else if ((x.type == ButtonPress || x.type == ButtonRelease) && x.xbutton.button >= Button1 &&
-                   x.xbutton.button <= Button3) {
-            // SDL gives its own event of the button, which comes next, the
-            // place of the last move it knows, which with hints is where the
-            // hand was at the last hand-over, a frame's way behind a quick
-            // hand: the press counts where the server saw it
-            h.knopf_stelle = true;
-            h.knopf_x = Frame_X(x.xbutton.x);
-            h.knopf_y = Frame_Y(x.xbutton.y);
         }
         break;
-#endif
     case SDL_WINDOWEVENT:
         // a new or uncovered window surface holds nothing: all of it again
         // (a new size may take another factor)
@@ -578,23 +532,6 @@ uint64_t Stempel_Beim_Pumpen(uint64_t jetzt_us, uint64_t vor_us)
     return jetzt_us > vor_us ? jetzt_us - std::max<uint64_t>(vor_us, 1) : 0;
 }
 
-#if defined(ELF_X11)
-// Whether the server has sent nothing that is not taken yet: Xlib's queue is
-// empty and nothing waits on the connection. The connection is looked at
-// once a millisecond at most (unless a wait woke): a screen's round after a
-// hand-over comes through some ten poll points within one, and each look is
-// a system call. What came meanwhile is taken in by the next look or by the
-// wait that follows.
-bool X11_Still(uint64_t jetzt, bool geweckt)
-{
-    auto& h = H();
-    if (QLength(h.x11) > 0) return false;
-    if (!geweckt && jetzt - h.gehorcht_us < 1000) return true;
-    h.gehorcht_us = jetzt;
-    pollfd p{ConnectionNumber(h.x11), POLLIN, 0};
-    return ::poll(&p, 1, 0) == 0;
-}
-
 // A move of the hand to a place in the window, taken in now, for the next
 // hand-over.
 void Bewegung_Einreihen(int x, int y)
@@ -606,26 +543,6 @@ void Bewegung_Einreihen(int x, int y)
     ev.zeit = Stempel_Beim_Pumpen(Host_Time_Us(), 0);
     H().queue.push_back(ev);
 }
-
-// The moves' hints at the head of Xlib's queue are taken in here, without
-// SDL's pump: a hint only says that the hand moved (where it is, the next
-// hand-over asks), and SDL's pump read the connection some six times for
-// each, a round of system calls as costly as the rest of the hand-over. A
-// wait that woke reads what came first. What follows a press or a key
-// stays for the pump, in order.
-void Hinweise_Nehmen(bool geweckt)
-{
-    auto& h = H();
-    if (geweckt && QLength(h.x11) == 0) XEventsQueued(h.x11, QueuedAfterReading);
-    XEvent e;
-    while (QLength(h.x11) > 0) {
-        XPeekEvent(h.x11, &e);
-        if (e.type != MotionNotify || e.xmotion.window != h.x11_fenster) break;
-        XNextEvent(h.x11, &e);
-        Bewegung_Einreihen(e.xmotion.x, e.xmotion.y);
-    }
-}
-#endif
 
 // Scripted events in time order (a stable sort: those of one time as
 // scripted).
@@ -661,24 +578,19 @@ void Pump_Window_Events(bool geweckt = false)
     if (h.backend != HOST_WINDOW || !h.window) return;
     // One pump per poll point, then the queue in batches: every SDL_PollEvent
     // would ask the X server again, mostly to hear that nothing is waiting.
-#if defined(ELF_X11)
-    // A poll point close on one that pumped, with nothing come from the
-    // server since, leaves SDL's pump out: it would only ask the server again
-    // (six reads that find nothing, each time the idle office's loop comes
-    // round after a present, each hand-over of the hand's moves). The pump
-    // still runs at least every PUMP_NAH_US, so what SDL gathers besides the
-    // server's events (an input method's answers) is not held back longer.
+    // Under X11 a poll point close on one that pumped, with nothing come
+    // from the server since, leaves SDL's pump out: it would only ask the
+    // server again (six reads that find nothing, each time the idle office's
+    // loop comes round after a present, each hand-over of the hand's moves).
+    // The pump still runs at least every PUMP_NAH_US, so what SDL gathers
+    // besides the server's events (an input method's answers) is not held
+    // back longer.
     const uint64_t jetzt = Wall_Us();
-    if (h.x11_fenster) Hinweise_Nehmen(geweckt);
-    const bool auslassen = h.x11 && jetzt - h.gepumpt_us < PUMP_NAH_US && X11_Still(jetzt, geweckt);
-    if (!auslassen) {
+    X11_Hinweise_Nehmen(geweckt, Bewegung_Einreihen);
+    if (!(jetzt - h.gepumpt_us < PUMP_NAH_US && X11_Still(jetzt, geweckt))) {
         h.gepumpt_us = jetzt;
         SDL_PumpEvents();
     }
-#else
-    (void)geweckt;
-    SDL_PumpEvents();
-#endif
     // SDL stamps an event with its own milliseconds when it takes it in: the
     // host's clock goes back from now by as much. An event is stamped before
     // now, so a page that begins after this pump (on a virtual clock that has
@@ -706,103 +618,27 @@ bool Druck_Wartet()
     return false;
 }
 
-// Under X11 the window takes its moves as hints: after one move the server
-// sends no other until the pointer is asked for, so a fast mouse wakes a
-// waiting screen at most once a hand-over, not a thousand times a second,
-// and a press still wakes it at once. SDL 2.26 takes the moves through
-// XInput 2 instead (on the window, with its touches, and every raw move of
-// every device on the root window, read only in a relative mouse mode the
-// game never uses), and those come one by one: its selections go, and the
-// window's moves, presses and keys (and a touch screen's, as the server
-// makes them into the pointer's) come as plain events. While a button is
-// held the server's own grab keeps the window's selection, hints and all,
-// and brings the release wherever it is made (SDL's capture, which asks for
-// every move, is switched off in Host_Open).
-void Zeiger_Hinweis_Einrichten(const SDL_SysWMinfo& wm)
-{
-#if defined(ELF_X11)
-    auto& h = H();
-    h.x11_fenster = 0;
-    Display* const d = wm.info.x11.display;
-    XWindowAttributes a{};
-    if (!XGetWindowAttributes(d, wm.info.x11.window, &a)) return;
-    unsigned char nichts[XIMaskLen(XI_LASTEVENT)] = {};
-    XIEventMask keine{XIAllMasterDevices, sizeof nichts, nichts};
-    XISelectEvents(d, a.root, &keine, 1);
-    XISelectEvents(d, wm.info.x11.window, &keine, 1);
-    h.x11_maske = a.your_event_mask | PointerMotionHintMask;
-    XSelectInput(d, wm.info.x11.window, h.x11_maske);
-    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-    h.x11_fenster = wm.info.x11.window;
-    h.folgen = false;
-#else
-    (void)wm;
-#endif
-}
-
-#if defined(ELF_X11)
-// Where the pointer stands in the window now; true when it moved since it was
-// last asked for.
-bool Zeiger_Fragen()
-{
-    auto& h = H();
-    Window wurzel = 0, kind = 0;
-    int wx = 0, wy = 0, x = 0, y = 0;
-    unsigned int maske = 0;
-    if (!XQueryPointer(h.x11, h.x11_fenster, &wurzel, &kind, &wx, &wy, &x, &y, &maske)) return false;
-    const bool bewegt = x != h.zeiger_x || y != h.zeiger_y;
-    h.zeiger_x = x;
-    h.zeiger_y = y;
-    return bewegt;
-}
-
-// A move to where the pointer was asked for, for the next hand-over.
-void Zeiger_Einreihen() { Bewegung_Einreihen(H().zeiger_x, H().zeiger_y); }
-#endif
-
-// Moves of the window are handed over: the pointer is asked where it is now
-// and the last of them takes that place. From then on the hand is followed:
-// the window selects no moves (even a hint a frame woke a waiting screen once
-// more for nothing but the news that the hand goes on moving) and the
-// pointer is asked for at each hand-over instead (Zeiger_Folgen).
+// Moves of the window are handed over: under X11 the last of them takes the
+// place where the pointer stands now, and from then on the hand is followed
+// (see X11_Nachfragen).
 void Zeiger_Nachfragen()
 {
-#if defined(ELF_X11)
     auto& h = H();
-    if (!h.x11_fenster || !h.x11 || h.folgen) return;
     bool bewegt = false;
     for (const Host_Event& ev : h.queue) bewegt |= ev.art == HOST_EV_MOUSE_MOVE;
-    if (!bewegt) return;
-    Zeiger_Fragen();
+    int x = 0, y = 0;
+    if (!bewegt || !X11_Nachfragen(&x, &y)) return;
     if (h.queue.back().art == HOST_EV_MOUSE_MOVE) {
-        h.queue.back().x = Frame_X(h.zeiger_x);
-        h.queue.back().y = Frame_Y(h.zeiger_y);
+        h.queue.back().x = Frame_X(x);
+        h.queue.back().y = Frame_Y(y);
     }
-    XSelectInput(h.x11, h.x11_fenster, h.x11_maske & ~(PointerMotionMask | PointerMotionHintMask));
-    h.folgen = true;
-#endif
 }
 
 // A followed hand at a hand-over: where the pointer stands now is queued when
-// it moved. Once it stands with no button held, the window selects its moves
-// as hints again and the pointer is asked for once more, so that a move made
-// in between is not lost. While a button is held it is followed on: the
-// server's grab of the press keeps the selection the window had then, and
-// the moves of a drag would come no more.
+// it moved (see X11_Folgen).
 void Zeiger_Folgen()
 {
-#if defined(ELF_X11)
-    auto& h = H();
-    if (!h.folgen) return;
-    if (Zeiger_Fragen()) {
-        Zeiger_Einreihen();
-        return;
-    }
-    if (h.buttons) return;
-    XSelectInput(h.x11, h.x11_fenster, h.x11_maske);
-    h.folgen = false;
-    if (Zeiger_Fragen()) Zeiger_Einreihen();
-#endif
+    if (int x = 0, y = 0; X11_Folgen(&x, &y)) Bewegung_Einreihen(x, y);
 }
 
 // What a poll point delivered: nothing, moves of the hand alone, or a press,
@@ -818,7 +654,7 @@ Eingabe_Art Deliver_Input()
     // the window's moves of the hand at the screen's pace, unless a press
     // comes with them
     const bool fenster = h.backend == HOST_WINDOW && !h.virtuell;
-    if (h.queue.empty() && !(fenster && h.folgen)) return EINGABE_KEINE;
+    if (h.queue.empty() && !(fenster && X11_Folgt())) return EINGABE_KEINE;
     if (fenster) {
         const uint64_t jetzt = Wall_Us();
         if (jetzt < h.bewegung_ab && !Druck_Wartet()) return EINGABE_KEINE;
@@ -1027,14 +863,9 @@ void Fenster_Zeichnen(const uint32_t* pixels, int breite, int hoehe, int pitch_p
 }
 
 // Waits on the window for at most `rest` microseconds; true when something
-// may have come (the caller pumps then). SDL's own wait pumps the connection
-// three times around one wait, and the poll point after it once more: under
-// X11 the idle office spent most of its time asking the server whether
-// anything had come. So under X11 the wait is a `poll` on the connection;
-// but a present waits for the server's reply, and Xlib keeps the events that
-// came before that reply in its own queue, where the socket does not show
-// them: then there is no wait. Elsewhere a rest below a millisecond is
-// slept: what comes in it is the next pump's.
+// may have come (the caller pumps then). Under X11 it waits on the server's
+// connection (X11_Horchen); elsewhere in SDL, and a rest below a millisecond
+// is slept: what comes in it is the next pump's.
 bool Fenster_Horchen(uint64_t rest)
 {
     auto& h = H();
@@ -1045,16 +876,7 @@ bool Fenster_Horchen(uint64_t rest)
         schlafen(std::min(rest, MAX_SCHLAF_US));
         return true;
     }
-#if defined(ELF_X11)
-    if (h.x11) {
-        if (QLength(h.x11) > 0 || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
-        // to the microsecond: a wait for a hand-over or a tick that polled to
-        // its last whole millisecond and slept the rest woke twice
-        pollfd p{ConnectionNumber(h.x11), POLLIN, 0};
-        const timespec frist{static_cast<time_t>(rest / 1000000), static_cast<long>(rest % 1000000) * 1000};
-        return ::ppoll(&p, 1, &frist, nullptr) > 0;
-    }
-#endif
+    if (bool gekommen = false; X11_Horchen(rest, &gekommen)) return gekommen;
     if (rest < 1000) {
         schlafen(rest);
         return false;
@@ -1075,7 +897,7 @@ void Fenster_Warten(uint64_t bis, bool bis_druck)
     auto& h = H();
     for (;;) {
         if (bis_druck && Druck_Wartet()) return;
-        if (bis_druck && (!h.queue.empty() || h.folgen)) bis = std::min(bis, h.bewegung_ab);
+        if (bis_druck && (!h.queue.empty() || X11_Folgt())) bis = std::min(bis, h.bewegung_ab);
         const uint64_t jetzt = Wall_Us();
         if (jetzt >= bis) return;
         if (Fenster_Horchen(bis - jetzt)) {
@@ -1110,7 +932,7 @@ void Idle_Sleep()
     uint64_t bis = now + laengstens;
     for (const Timer& t : h.timers)
         if (t.used && t.enabled && t.period && t.weckt) bis = std::min(bis, t.next_due);
-    if (!h.queue.empty() || h.folgen) bis = std::min(bis, h.bewegung_ab);
+    if (!h.queue.empty() || X11_Folgt()) bis = std::min(bis, h.bewegung_ab);
     const uint64_t ms = std::max<uint64_t>((bis - std::min(bis, now)) / 1000, 1);
     std::unique_lock<std::mutex> lock(h.post_mutex);
     if (!h.posted.empty()) return;
@@ -1192,15 +1014,7 @@ bool Host_Open(Host_Backend backend)
         SDL_ShowCursor(SDL_DISABLE);
         SDL_StartTextInput();
         h.schlaf = Schlaf_Fuer_Treiber();
-#if defined(ELF_X11)
-        // SDL built with X11 may still run on Wayland: the window says which
-        SDL_SysWMinfo wm;
-        SDL_VERSION(&wm.version);
-        if (h.schlaf == SCHLAF_TREIBER && SDL_GetWindowWMInfo(h.window, &wm) && wm.subsystem == SDL_SYSWM_X11) {
-            h.x11 = wm.info.x11.display;
-            Zeiger_Hinweis_Einrichten(wm);
-        }
-#endif
+        if (h.schlaf == SCHLAF_TREIBER) X11_Einrichten(h.window);
         h.gepumpt_us = 0;
     }
     h.open = true;
@@ -1223,13 +1037,7 @@ void Host_Close()
     h.ziel_w = h.ziel_h = 0;
     if (h.gestreckt) SDL_FreeSurface(h.gestreckt);
     h.gestreckt = nullptr;
-#if defined(ELF_X11)
-    h.x11 = nullptr;
-    h.x11_fenster = 0;
-    h.knopf_stelle = false;
-    h.folgen = false;
-    h.zeiger_x = h.zeiger_y = -1;
-#endif
+    X11_Schliessen();
     h.open = false;
 }
 

@@ -3,6 +3,8 @@
 // through the server, SDL's X11 driver and the host's wait on the connection.
 // These tests wait on the real clock by necessity; each takes about a second.
 #include "platform/host/host.h"
+// ELF_X11: the host was built with its X code
+#include "platform/host/zeiger_x11.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#if defined(ELF_XTEST)
+#if defined(ELF_XTEST) && defined(ELF_X11)
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <poll.h>
@@ -26,7 +28,7 @@
 
 namespace {
 
-#if defined(ELF_XTEST)
+#if defined(ELF_XTEST) && defined(ELF_X11)
 
 // What the window's handler saw: each event with the host's time when it
 // was delivered.
@@ -227,13 +229,15 @@ private:
 
 }  // namespace
 
-#if defined(ELF_XTEST)
+#if defined(ELF_XTEST) && defined(ELF_X11)
 
 // The window's events are taken in while the game waits (a pause, a tick, a
 // presentation): clicks made 100, 400 and 700 ms into a one-second wait are
 // dated when they were made, not when the wait ends, and the wait still lasts
-// its second. Two of the three within 10 ms, so that one click the loaded
-// machine held up does not count.
+// its second. Two of the three within 100 ms, so that one click the loaded
+// machine held up does not count: beside six busy loops a wait woke 20-30
+// ms after a click, and a click taken in only when the wait ends is 300 ms
+// late or more.
 TEST_F(Host_X11, AClickMadeInsideAWaitIsStampedWhenItWasMade)
 {
     constexpr int KLICKS = 3;
@@ -260,21 +264,24 @@ TEST_F(Host_X11, AClickMadeInsideAWaitIsStampedWhenItWasMade)
     std::string stempel;
     for (int i = 0; i < KLICKS; i++) {
         const uint64_t zeit = k[i].ev.zeit;
-        richtig += zeit + 10000 >= vor[i] && zeit <= nach[i] + 10000;
+        richtig += zeit + 10000 >= vor[i] && zeit <= nach[i] + 100000;
         stempel += " " + std::to_string((int64_t(zeit) - int64_t(beginn)) / 1000);
     }
     EXPECT_GE(richtig, KLICKS - 1) << "stamped (ms into the wait):" << stempel << ", made at 100, 400 and 700";
 }
 
 // A mouse that reports a thousand times a second: its moves reach the page
-// at the screen's pace (at least 50 times a second, the last of each batch,
-// where the hand is), and neither a move nor a batch of them wakes the
-// waiting page each time, nor while a button is held (a slider dragged).
+// at the screen's pace (the last of each batch, where the hand is), and
+// neither a move nor a batch of them wakes the waiting page each time, nor
+// while a button is held (a slider dragged). With no button the hand is
+// followed, so the window wakes the wait hardly at all: a hint each frame
+// woke it some fifty times a second more, for nothing but the news that the
+// hand goes on moving.
 TEST_F(Host_X11, MovesAtAThousandASecondAreHandedOverAtTheScreensPaceAndFolded)
 {
-    constexpr int MS = 1000;
     for (const bool gehalten : {false, true}) {
         SCOPED_TRACE(gehalten ? "the button held" : "no button");
+        const int MS = gehalten ? 1000 : 2000;
         gesehen_.clear();
         if (gehalten) {
             // pressed with the hand at rest, as on a slider's knob
@@ -284,7 +291,7 @@ TEST_F(Host_X11, MovesAtAThousandASecondAreHandedOverAtTheScreensPaceAndFolded)
         const uint64_t wecker = Host_Fenster_Wecker();
         const uint64_t start = Host_Time_Us() + 20000;
         std::vector<uint64_t> gemacht;
-        std::thread hand([start, &gemacht] { Fegen(start, MS, {}, &gemacht); });
+        std::thread hand([start, MS, &gemacht] { Fegen(start, MS, {}, &gemacht); });
         Pollen_Bis(start + MS * 1000);
         hand.join();
         Pollen_Bis(Host_Time_Us() + 50000);
@@ -293,15 +300,47 @@ TEST_F(Host_X11, MovesAtAThousandASecondAreHandedOverAtTheScreensPaceAndFolded)
         int uebergaben = 0;
         for (const Gesehen& g : gesehen_)
             uebergaben += g.ev.art == HOST_EV_MOUSE_MOVE && g.geliefert > start && g.geliefert <= start + MS * 1000;
-        EXPECT_GE(uebergaben, 50) << "handed over at the screen's pace";
-        EXPECT_LE(uebergaben, 100) << "folded";
-        EXPECT_LE(gewacht, 200u) << "the page's waits woke for the moves one by one";
+        // sixty a second at the screen's pace, 55 or more beside six busy
+        // loops; at the mouse driver's tick alone eighteen
+        EXPECT_GE(uebergaben, 30 * MS / 1000) << "handed over at the screen's pace";
+        EXPECT_LE(uebergaben, 100 * MS / 1000) << "folded";
+        EXPECT_LE(gewacht, 200u * MS / 1000) << "the page's waits woke for the moves one by one";
+        if (!gehalten) {
+            EXPECT_LE(gewacht, 20u) << "the hand followed, the window woke the wait for its hints";
+        }
         int zuletzt = -1;
         for (const Gesehen& g : gesehen_)
             if (g.ev.art == HOST_EV_MOUSE_MOVE) zuletzt = g.ev.x;
         EXPECT_EQ(zuletzt, Hand_X(MS)) << "the pointer stands where the hand stopped";
         Pollen_Bis(Host_Time_Us() + 100000);
     }
+}
+
+// A window unmapped while a button is down (minimised in a drag) loses the
+// release: the server ends the press's grab and sends the release elsewhere.
+// The hand, followed while it dragged, is then at rest, and the page sleeps
+// to the mouse driver's tick again (some eighteen sleeps a second), not a
+// frame at a time (some eighty) for good.
+TEST_F(Host_X11, AWindowUnmappedMidDragLetsTheHandAtRestSleepToTheTick)
+{
+    SDL_Window* fenster = nullptr;
+    for (Uint32 id = 1; id < 1000 && !fenster; id++) fenster = SDL_GetWindowFromID(id);
+    ASSERT_NE(fenster, nullptr);
+    Knopf(true);
+    Pollen_Bis(Host_Time_Us() + 50000);
+    const uint64_t start = Host_Time_Us() + 20000;
+    std::vector<uint64_t> gemacht;
+    std::thread hand([start, &gemacht] { Fegen(start, 300, {}, &gemacht); });
+    Pollen_Bis(start + 300000);
+    hand.join();
+    SDL_HideWindow(fenster);
+    Knopf(false);
+    Pollen_Bis(Host_Time_Us() + 200000);
+    const uint64_t schlaefe = Host_Idle_Schlaefe();
+    Pollen_Bis(Host_Time_Us() + 1000000);
+    EXPECT_LE(Host_Idle_Schlaefe() - schlaefe, 40u) << "the hand at rest followed a frame at a time";
+    const auto k = Knoepfe();
+    ASSERT_EQ(k.size(), 1u) << "the press is seen";
 }
 
 // A press made while the hand moves is delivered at once, not at the next
@@ -337,7 +376,8 @@ TEST_F(Host_X11, APressMadeWhileTheHandMovesIsDeliveredAtOnce)
 
 TEST(Host_X11, NeedsXlibAndXTest)
 {
-    GTEST_SKIP() << "built without Xlib and XTest (libx11-dev, libxtst-dev): the window's X11 paths go untested";
+    GTEST_SKIP() << "built without Xlib, libXi or XTest (libx11-dev, libxi-dev, libxtst-dev), or SDL without its X11 "
+                    "driver: the window's X11 paths go untested";
 }
 
 #endif

@@ -1,4 +1,6 @@
 #include "platform/host/host.h"
+// ELF_X11: the host was built with its X code
+#include "platform/host/zeiger_x11.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -323,7 +325,7 @@ SDL_Event Linker_Druck()
 // place.
 TEST(Host_Fenster, APressCountsWhereTheServerSawItNotWhereTheLastHintLeftThePointer)
 {
-#if defined(SDL_VIDEO_DRIVER_X11)
+#if defined(ELF_X11)
     ASSERT_TRUE(Host_Open(HOST_WINDOW));
     Host_Reset();
     std::vector<std::pair<int, int>> stellen;
@@ -367,7 +369,7 @@ TEST(Host_Fenster, APressCountsWhereTheServerSawItNotWhereTheLastHintLeftThePoin
     Host_Reset();
     Host_Close();
 #else
-    GTEST_SKIP() << "SDL was built without its X11 driver";
+    GTEST_SKIP() << "built without the window's X code (SDL's X11 driver, Xlib and libXi)";
 #endif
 }
 

@@ -1,0 +1,244 @@
+#include "platform/host/zeiger_x11.h"
+
+#if defined(ELF_X11)
+
+#include <SDL_syswm.h>
+#include <X11/extensions/XInput2.h>
+#include <poll.h>
+
+#include <ctime>
+#include <utility>
+
+namespace {
+
+struct Zeiger_X11 {
+    // under X11 an idle poll point waits on the connection itself
+    Display* x11 = nullptr;
+    // when the connection was last looked at (wall clock)
+    uint64_t gehorcht_us = 0;
+    // The window's moves come as hints (see X11_Einrichten): the server sends
+    // one until the pointer is asked for again.
+    Window x11_fenster = 0;  // 0 while the moves come one by one
+    long x11_maske = 0;      // the window's selection, moves as hints
+    int zeiger_x = -1, zeiger_y = -1;  // where the pointer was asked for last
+    bool gedrueckt = false;             // a button was down then, as the server says
+    // Where the server says the next button event was made (see X11_Meldung).
+    bool knopf_stelle = false;
+    int knopf_x = 0, knopf_y = 0;
+    // A hand that moves is followed: the window selects no moves, and the
+    // pointer is asked for once a frame until it stands (see X11_Folgen).
+    bool folgen = false;
+};
+
+Zeiger_X11& Z()
+{
+    static Zeiger_X11 z;
+    return z;
+}
+
+// Under X11 the window takes its moves as hints: after one move the server
+// sends no other until the pointer is asked for, so a fast mouse wakes a
+// waiting screen at most once a hand-over, not a thousand times a second,
+// and a press still wakes it at once. SDL 2.26 takes the moves through
+// XInput 2 instead (on the window, with its touches, and every raw move of
+// every device on the root window, read only in a relative mouse mode the
+// game never uses), and those come one by one: its selections go, and the
+// window's moves, presses and keys (and a touch screen's, as the server
+// makes them into the pointer's) come as plain events. While a button is
+// held the server's own grab keeps the window's selection, hints and all,
+// and brings the release wherever it is made (SDL's capture, which asks for
+// every move, is switched off in Host_Open).
+void Zeiger_Hinweis_Einrichten(const SDL_SysWMinfo& wm)
+{
+    auto& z = Z();
+    z.x11_fenster = 0;
+    Display* const d = wm.info.x11.display;
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(d, wm.info.x11.window, &a)) return;
+    unsigned char nichts[XIMaskLen(XI_LASTEVENT)] = {};
+    XIEventMask keine{XIAllMasterDevices, sizeof nichts, nichts};
+    XISelectEvents(d, a.root, &keine, 1);
+    XISelectEvents(d, wm.info.x11.window, &keine, 1);
+    z.x11_maske = a.your_event_mask | PointerMotionHintMask;
+    XSelectInput(d, wm.info.x11.window, z.x11_maske);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    z.x11_fenster = wm.info.x11.window;
+    z.folgen = false;
+}
+
+// Where the pointer stands in the window now; true when it moved since it was
+// last asked for.
+bool Zeiger_Fragen()
+{
+    auto& z = Z();
+    Window wurzel = 0, kind = 0;
+    int wx = 0, wy = 0, x = 0, y = 0;
+    unsigned int maske = 0;
+    if (!XQueryPointer(z.x11, z.x11_fenster, &wurzel, &kind, &wx, &wy, &x, &y, &maske)) return false;
+    const bool bewegt = x != z.zeiger_x || y != z.zeiger_y;
+    z.zeiger_x = x;
+    z.zeiger_y = y;
+    z.gedrueckt = (maske & (Button1Mask | Button2Mask | Button3Mask)) != 0;
+    return bewegt;
+}
+
+// Where the pointer was asked for last.
+bool Zeiger_Stelle(int* x, int* y)
+{
+    *x = Z().zeiger_x;
+    *y = Z().zeiger_y;
+    return true;
+}
+
+}  // namespace
+
+void X11_Einrichten(SDL_Window* fenster)
+{
+    SDL_SysWMinfo wm;
+    SDL_VERSION(&wm.version);
+    if (SDL_GetWindowWMInfo(fenster, &wm) && wm.subsystem == SDL_SYSWM_X11) {
+        Z().x11 = wm.info.x11.display;
+        Zeiger_Hinweis_Einrichten(wm);
+    }
+}
+
+void X11_Schliessen()
+{
+    auto& z = Z();
+    z.x11 = nullptr;
+    z.x11_fenster = 0;
+    z.knopf_stelle = false;
+    z.folgen = false;
+    z.zeiger_x = z.zeiger_y = -1;
+}
+
+// A hint only says that the hand moved (where it is, the next hand-over
+// asks), and SDL's pump read the connection some six times for each, a round
+// of system calls as costly as the rest of the hand-over: so the hints are
+// taken here, without SDL's pump. A wait that woke reads what came first.
+// What follows a press or a key stays for the pump, in order.
+void X11_Hinweise_Nehmen(bool geweckt, void (*einreihen)(int x, int y))
+{
+    auto& z = Z();
+    if (!z.x11_fenster) return;
+    if (geweckt && QLength(z.x11) == 0) XEventsQueued(z.x11, QueuedAfterReading);
+    XEvent e;
+    while (QLength(z.x11) > 0) {
+        XPeekEvent(z.x11, &e);
+        if (e.type != MotionNotify || e.xmotion.window != z.x11_fenster) break;
+        XNextEvent(z.x11, &e);
+        einreihen(e.xmotion.x, e.xmotion.y);
+    }
+}
+
+// Xlib's queue is empty and nothing waits on the connection. The connection
+// is looked at once a millisecond at most (unless a wait woke): a screen's
+// round after a hand-over comes through some ten poll points within one, and
+// each look is a system call. What came meanwhile is taken in by the next
+// look or by the wait that follows.
+bool X11_Still(uint64_t jetzt, bool geweckt)
+{
+    auto& z = Z();
+    if (!z.x11) return false;
+    if (QLength(z.x11) > 0) return false;
+    if (!geweckt && jetzt - z.gehorcht_us < 1000) return true;
+    z.gehorcht_us = jetzt;
+    pollfd p{ConnectionNumber(z.x11), POLLIN, 0};
+    return ::poll(&p, 1, 0) == 0;
+}
+
+// Moves of the window are handed over: the pointer is asked where it is now
+// and the last of them takes that place. From then on the hand is followed:
+// the window selects no moves (even a hint a frame woke a waiting screen once
+// more for nothing but the news that the hand goes on moving) and the
+// pointer is asked for at each hand-over instead (X11_Folgen).
+bool X11_Nachfragen(int* x, int* y)
+{
+    auto& z = Z();
+    if (!z.x11_fenster || !z.x11 || z.folgen) return false;
+    Zeiger_Fragen();
+    XSelectInput(z.x11, z.x11_fenster, z.x11_maske & ~(PointerMotionMask | PointerMotionHintMask));
+    z.folgen = true;
+    return Zeiger_Stelle(x, y);
+}
+
+bool X11_Folgt() { return Z().folgen; }
+
+// Where the pointer stands now is queued when it moved. Once it stands with
+// no button held, the window selects its moves as hints again and the
+// pointer is asked for once more, so that a move made in between is not
+// lost. While a button is held it is followed on: the server's grab of the
+// press keeps the selection the window had then, and the moves of a drag
+// would come no more. Held as the server says, not as the window's events
+// left the buttons: a window unmapped while a button was down (minimised in
+// a drag) ends the grab, its release goes elsewhere, and the hand at rest
+// was followed a frame at a time for good.
+bool X11_Folgen(int* x, int* y)
+{
+    auto& z = Z();
+    if (!z.folgen) return false;
+    if (Zeiger_Fragen()) return Zeiger_Stelle(x, y);
+    if (z.gedrueckt) return false;
+    XSelectInput(z.x11, z.x11_fenster, z.x11_maske);
+    z.folgen = false;
+    return Zeiger_Fragen() && Zeiger_Stelle(x, y);
+}
+
+// A move as the server sent it: SDL passes on none whose place it already
+// knows, and without it the pointer would not be asked for again, nor the
+// next move sent (see Zeiger_Hinweis_Einrichten).
+bool X11_Meldung(const SDL_Event& e, int* x, int* y)
+{
+    if (!e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
+    const XEvent& m = e.syswm.msg->msg.x11.event;
+    if (m.type == MotionNotify) {
+        *x = m.xmotion.x;
+        *y = m.xmotion.y;
+        return true;
+    }
+    if ((m.type == ButtonPress || m.type == ButtonRelease) && m.xbutton.button >= Button1 &&
+        m.xbutton.button <= Button3) {
+        // SDL gives its own event of the button, which comes next, the place
+        // of the last move it knows, which with hints is where the hand was
+        // at the last hand-over, a frame's way behind a quick hand: the press
+        // counts where the server saw it
+        auto& z = Z();
+        z.knopf_stelle = true;
+        z.knopf_x = m.xbutton.x;
+        z.knopf_y = m.xbutton.y;
+    }
+    return false;
+}
+
+bool X11_Knopf_Stelle(int* x, int* y)
+{
+    auto& z = Z();
+    if (!std::exchange(z.knopf_stelle, false)) return false;
+    *x = z.knopf_x;
+    *y = z.knopf_y;
+    return true;
+}
+
+// SDL's own wait pumps the connection three times around one wait, and the
+// poll point after it once more: the idle office spent most of its time
+// asking the server whether anything had come. So the wait is a `poll` on
+// the connection; but a present waits for the server's reply, and Xlib keeps
+// the events that came before that reply in its own queue, where the socket
+// does not show them: then there is no wait.
+bool X11_Horchen(uint64_t rest, bool* gekommen)
+{
+    Display* const d = Z().x11;
+    if (!d) return false;
+    if (QLength(d) > 0 || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+        *gekommen = true;
+        return true;
+    }
+    // to the microsecond: a wait for a hand-over or a tick that polled to
+    // its last whole millisecond and slept the rest woke twice
+    pollfd p{ConnectionNumber(d), POLLIN, 0};
+    const timespec frist{static_cast<time_t>(rest / 1000000), static_cast<long>(rest % 1000000) * 1000};
+    *gekommen = ::ppoll(&p, 1, &frist, nullptr) > 0;
+    return true;
+}
+
+#endif
