@@ -485,10 +485,11 @@ int Maus_Gehalten_Am_Ende()
 {
     const int tasten = Get_Maus_Gehalten();
     if (!tasten || Z.Sim_Tasten != 0) return tasten;
-    // a press handed over late (taken from the window after a wait) reads
-    // down while its release is held back, however long ago the hand let go
-    const uint64_t los = Maus_Treiber_Los_Zurueckgehalten(tasten);
-    return los != 0 && los < Z.Frei_Ab ? 0 : tasten;
+    // a press handed over late (taken from the window with its release after
+    // a wait) reads down while the driver holds the release back, however
+    // long ago the hand let go: that was a click, which the screen's reader
+    // judges by when it was made, and no hold
+    return tasten & Maus_Treiber_Tasten_Jetzt();
 }
 
 void Maus_Druck_Verbrauchen_Bis(uint32_t bis)

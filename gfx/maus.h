@@ -37,8 +37,8 @@
 // from the caller's word once a reader asks; a page the player opens calls
 // nothing and takes a quick press at once; the auto-click moves no cut-off,
 // its clicks keep their pace; a button still held as a screen ends is held
-// whenever it went down, only a quick click let go before the screen stood
-// is none (Maus_Gehalten_Am_Ende).
+// whenever it went down, a click the hand let go is none, however late it
+// was handed over (Maus_Gehalten_Am_Ende).
 //
 // How a page reads the mouse, in one rule: a page takes its presses from a
 // reader (`Maus_Klicks`) and judges each at the place where it was made, once;
@@ -304,8 +304,10 @@ int Get_Maus_Buttons();
 int Get_Maus_Gehalten();
 // The buttons held as a screen ends, for a rule of a hold (the season end's
 // right button): a button held counts whenever it went down, also before the
-// screen; only a quick click let go before the screen stood (Frei_Ab), which
-// the driver still shows down for its shortest press, is no hold.
+// screen; a click the hand let go, which the driver still shows down for its
+// shortest press (a press taken in with its release after a wait), is no
+// hold, whenever it was made: one made while the screen stood is the
+// screen's reader's.
 int Maus_Gehalten_Am_Ende();
 // Reads a waiting key as every mouse poll does ("$" the screenshot), without
 // taking the buttons: for polls that only keep the machine going.

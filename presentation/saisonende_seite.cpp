@@ -84,8 +84,9 @@ struct Praesentation_Panel {
 // The buttons of a screen: those pressed while it stood, from its reader,
 // and those held at its end, whenever they went down (a player who holds the
 // right button through the series); the right button alone shortens the
-// pause. A quick click on the page before, let go before this one stood, is
-// no hold, though the driver may still show it down.
+// pause. A click the hand let go is no hold, though the driver may still
+// show it down: one made before the screen had stood its time (the late half
+// of a double click) counts for nothing.
 int Ende(Maus_Klicks& klicks)
 {
     int knoepfe = Maus_Gehalten_Am_Ende();

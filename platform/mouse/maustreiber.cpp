@@ -214,16 +214,11 @@ uint64_t Maus_Treiber_Ereignis_Zeit()
     return t.gibt_aus ? t.ereignis_zeit : Host_Time_Us();
 }
 
-uint64_t Maus_Treiber_Los_Zurueckgehalten(int knopf)
+int Maus_Treiber_Tasten_Jetzt()
 {
     const Treiber& t = T();
-    int tasten = t.tasten;
-    for (const Zurueckgehalten& z : t.warteschlange) {
-        const int neu = z.ev.buttons & 7;
-        if (tasten & ~neu & knopf) return z.gekommen;
-        tasten = neu;
-    }
-    return 0;
+    // the changes wait in order: the last one is the hand's state
+    return t.warteschlange.empty() ? t.tasten : t.warteschlange.back().ev.buttons & 7;
 }
 
 int Maus_Treiber_Status(int* x, int* y)

@@ -50,10 +50,10 @@ int Maus_Treiber_Status(int* x, int* y);
 // held back, or taken from the window only by a later poll, is handed out
 // later than that.
 uint64_t Maus_Treiber_Ereignis_Zeit();
-// When the release of a button (its bit) that the driver still holds back
-// was made: the button reads down for its shortest press though the hand let
-// go then. 0 when no release of it waits.
-uint64_t Maus_Treiber_Los_Zurueckgehalten(int knopf);
+// The buttons as the hand holds them now, after the changes the driver still
+// holds back: a button whose release waits out its shortest press reads down
+// in 03h though the hand let go of it.
+int Maus_Treiber_Tasten_Jetzt();
 // 04h: moves the driver's position (units, clamped to the limits).
 void Maus_Treiber_Setze_Position(int x, int y);
 // An unattended run's hand (pixels): where its script put the pointer. The

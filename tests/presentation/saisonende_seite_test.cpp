@@ -97,15 +97,17 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Saisonende_Druck_Test, testing::ValuesIn(Druck_
 // press 0.1 s after its first picture (the late half of a double click on
 // the page before) acts nowhere, every club of the winners comes and a right
 // press shortens no pause, also where the club's screen ends right after the
-// release the driver held back; one made once the page has stood a quarter
-// of a second ends the winners after the club shown, a right one shortens
-// the pauses. The series ends only after the club shown, past the later
+// release the driver held back, and also one let go only after the quarter
+// second (the screen's end finds the press and its release together, the
+// release held back: the hand holds nothing); one made once the page has
+// stood a quarter of a second ends the winners after the club shown, a right
+// one shortens the pauses. The series ends only after the club shown, past the later
 // second click the other pages' tests add (Erstes_Bild_Klick), so the one
 // press is made here.
 TEST_F(Saisonende_Test, TheSeriesTakesNoPressBeforeItHasStoodAQuarterOfASecond)
 {
     struct Klick_Nach_Bild {
-        uint64_t nach;
+        uint64_t nach, los;
         int knopf;
         bool da = false;
     };
@@ -137,14 +139,17 @@ TEST_F(Saisonende_Test, TheSeriesTakesNoPressBeforeItHasStoodAQuarterOfASecond)
             Set_Praesentation_Hintergrund(0);
             Fill_Rect(&Screen_Bild, 0, 0, 640, 480, 0x1234);
             Vesa_Present_Check(true);
-            Klick_Nach_Bild k{f.nach, seite.knopf};
+            Klick_Nach_Bild k{f.nach, Erstes_Bild_Los(f), seite.knopf};
             Host_Set_Present_Beobachter(
                 [](const std::vector<uint32_t>&, int, int, void* u) {
                     auto* k = static_cast<Klick_Nach_Bild*>(u);
                     if (k->da) return;
                     k->da = true;
                     // the press itself `nach` after the picture, the hand there before
-                    Ui_Spiel_Klick(320, 240, k->knopf, Host_Time_Us() + k->nach - 50000);
+                    const uint64_t bild = Host_Time_Us();
+                    Host_Script_Event(bild + k->nach - 20000, Maus_Bewegung(320, 240));
+                    Host_Script_Event(bild + k->nach, Maus_Knopf(k->knopf, 320, 240));
+                    Host_Script_Event(bild + k->los, Maus_Knopf(0, 320, 240));
                 },
                 &k);
             Schirme_Zaehlen();
