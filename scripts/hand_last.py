@@ -21,7 +21,7 @@ game's own (640 x 480; ELFMARK_SCALE is taken into account).
   scripts/hand_last.py vergleich [RUNDEN] NAME=DISPLAY:PID [NAME=DISPLAY:PID ...]
 
 runs the office's measurements on every game at the same time (each game on its
-own display, standing in the office), RUNDEN rounds (3), and prints the
+own display, standing in the office), RUNDEN rounds (3) of $SEKUNDEN s (20) each, and prints the
 medians side by side with the load average: moves every 1 and 10 ms, the price
 slider held, idle, and with $ZEIGER_SPUR (the built scripts/zeiger_spur.c) the
 drawn pointer's steps a second and how far it trails. The first game is judged
