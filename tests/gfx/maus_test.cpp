@@ -911,3 +911,83 @@ TEST_F(Maus_Test, TheAutoClicksButtonGoingDownIsOneClickWhereTheHandIs)
     EXPECT_TRUE(klicks.Naechster(&k));
     Maus_Zustand.Sim_Tasten = 0;
 }
+
+// ---- The pointer at a hand-over ---------------------------------------------------
+// The window shows a hand-over of the hand's moves at once, but looks only at
+// the rows the pointer left and entered; whatever else the game drew comes with
+// the display's regular look.
+
+namespace {
+
+class Maus_Uebergabe_Test : public Maus_Test {
+protected:
+    // The frame shows the page's pixels in the rectangle (clipped to the page).
+    static bool Gezeigt_Wie_Seite(int rx, int ry, int rw, int rh)
+    {
+        int w = 0, h = 0;
+        const std::vector<uint32_t>& frame = Host_Last_Frame(&w, &h);
+        std::vector<uint32_t> seite;
+        if (!Vesa_Sichtbare_Seite(seite, &w, &h) || frame.size() != seite.size()) return false;
+        for (int y = std::max(ry, 0); y < std::min(ry + rh, h); y++)
+            for (int x = std::max(rx, 0); x < std::min(rx + rw, w); x++) {
+                const size_t i = static_cast<size_t>(y * w + x);
+                if (frame[i] != seite[i]) return false;
+            }
+        return true;
+    }
+    // The hand at (100, 100) with the pointer drawn there, and a regular look
+    // that showed the page just now.
+    Pointer* Aufstellen()
+    {
+        Muster_Malen();
+        Pointer* p = Laden("eins.ptr");
+        Set_Pointer(p);
+        Bewegen(100, 100);
+        Host_Advance_Us(20000);
+        EXPECT_TRUE(Gezeigt_Wie_Seite(0, 0, 640, 480));
+        return p;
+    }
+    static constexpr int MALEN_X = 500, MALEN_Y = 400;  // far from the hand's rows
+    static void Spiel_Malt() { Schreibe_U16(Vram(static_cast<size_t>(MALEN_Y * 640 + MALEN_X) * 2), 0xFFFF); }
+    static bool Malen_Gezeigt()
+    {
+        int w = 0, h = 0;
+        return Host_Last_Frame(&w, &h).at(static_cast<size_t>(MALEN_Y * 640 + MALEN_X)) == 0xFFFFFFu;
+    }
+};
+
+}  // namespace
+
+TEST_F(Maus_Uebergabe_Test, TheHandOverShowsThePointerWhereItWentAndNowhereElse)
+{
+    Pointer* p = Aufstellen();
+    Bewegen(300, 200);
+    ASSERT_TRUE(Steht_Bei(p, 300, 200));
+    Spiel_Malt();
+    const uint64_t n = Host_Present_Count();
+    Vesa_Present_Hand();
+    EXPECT_EQ(Host_Present_Count(), n + 1);
+    EXPECT_TRUE(Gezeigt_Wie_Seite(300 - p->Hot_X, 200 - p->Hot_Y, p->Breite, p->Hoehe)) << "where the pointer went";
+    EXPECT_TRUE(Gezeigt_Wie_Seite(100 - p->Hot_X, 100 - p->Hot_Y, p->Breite, p->Hoehe)) << "where it left";
+    EXPECT_FALSE(Malen_Gezeigt()) << "the rest of the page waits for the regular look";
+    // a hand-over that moved no pointer has nothing to show at once
+    Spiel_Malt();
+    Vesa_Present_Hand();
+    EXPECT_EQ(Host_Present_Count(), n + 1);
+}
+
+TEST_F(Maus_Uebergabe_Test, WhatTheGameDrewComesWithTheRegularLookWhileTheHandGoesOn)
+{
+    Aufstellen();
+    Spiel_Malt();
+    // the hand goes on, handed over every 4 ms: the regular look still comes
+    // a frame after the last one
+    for (int i = 0; i < 6 && !Malen_Gezeigt(); i++) {
+        Host_Warten_Us(4000);
+        Bewegen(300 + i, 200);
+        Vesa_Present_Hand();
+        EXPECT_TRUE(Gezeigt_Wie_Seite(0, 190, 640, 20)) << "the pointer's rows at hand-over " << i;
+    }
+    EXPECT_TRUE(Malen_Gezeigt());
+    EXPECT_TRUE(Gezeigt_Wie_Seite(0, 0, 640, 480));
+}
