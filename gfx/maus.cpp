@@ -73,6 +73,11 @@ bool Pointer_Overlap(int x, int y, int w, int h)
 int Klemmen(int v, int max) { return v < 0 ? 0 : v > max ? max : v; }
 
 void Zeiger_Stelle_Merken();
+void Los_Merken(int32_t x, int32_t y);
+
+// The one button the game reads of the driver's bits: left before right
+// before middle.
+uint16_t Eine_Taste(int tasten) { return (tasten & 1) ? 1 : (tasten & 2) ? 2 : (tasten & 4) ? 4 : 0; }
 
 void Hot_Spot_Setzen()
 {
@@ -277,6 +282,23 @@ int Find_Maus_Treiber()
     return 0;
 }
 
+namespace {
+
+// The buttons as the driver has them now, taken when the mouse opens: while
+// it was closed (a film) no handler saw a change, so a button let go then
+// would read down, and the next press of it would be no press. One held
+// through it stays held, with no press of its own: it was made before.
+void Tasten_Vom_Treiber()
+{
+    const uint16_t vorher = Z.Tasten;
+    const int tasten = Get_Maus_Status();
+    Z.Tasten = Eine_Taste(tasten);
+    // let go where the game did not see it: on no button
+    if (vorher && !Z.Tasten) Los_Merken(-1, -1);
+}
+
+}  // namespace
+
 int Init_Maus()
 {
     if (!Grafik_An || !Screen_Bild.Map) {
@@ -301,6 +323,7 @@ int Init_Maus()
     Z.Sichtbar = 0;
     Z.Treiber = 1;
     Set_Maus_Handler();
+    Tasten_Vom_Treiber();
     Set_Maus_Rate(1);
     Set_Maus_Cursor(0);
     Set_Maus_Limits(0, 0, Z.Irq_Map.Br, Z.Irq_Map.Ho);
@@ -1020,7 +1043,7 @@ void Mouse_Event_Handler(int bedingung, int tasten, int x, int y)
         return;
     }
     const uint16_t vorher = Z.Tasten;
-    Z.Tasten = (tasten & 1) ? 1 : (tasten & 2) ? 2 : (tasten & 4) ? 4 : 0;
+    Z.Tasten = Eine_Taste(tasten);
     if (!Z.Tasten && vorher) Los_Merken(Klemmen(x >> 2, Z.Irq_Map.Br), Klemmen(y >> 2, Z.Irq_Map.Ho));
     if (Z.Tasten && !vorher)
         Klick_Anhaengen(Z.Tasten, Klemmen(x >> 2, Z.Irq_Map.Br), Klemmen(y >> 2, Z.Irq_Map.Ho),

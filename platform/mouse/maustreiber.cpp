@@ -201,6 +201,11 @@ int Maus_Treiber_Reset()
     if (!t.installiert) return 0;
     Anmelden(t);
     Grundzustand(t);
+    // The reset drops the handler, not the hand: a button change still held
+    // back (a quick click's release) changes the buttons now, with no
+    // handler to call. Dropped, the button read down for good though the
+    // hand had let go, and the next press of it was no change.
+    for (const Zurueckgehalten& z : t.warteschlange) Knopf(z.ev, z.gekommen);
     t.warteschlange.clear();
     return 0xFFFF;
 }

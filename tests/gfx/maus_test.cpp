@@ -846,6 +846,56 @@ TEST_F(Maus_Test, APressMadeBeforeAPageBeganIsNotItsHoweverLateAPollTakesItIn)
     }
 }
 
+// The mouse closed and opened again around a film (the round-up's intro, the
+// program's intro): a button the hand let go meanwhile reads up after it,
+// whether the driver still held its release back when it closed or the
+// release came while no handler listened, and the next press is a press. A
+// button held through the film is held after it, with no press of its own.
+TEST_F(Maus_Test, AButtonLetGoWhileTheMouseWasClosedIsUpAndTheNextPressCounts)
+{
+    struct Fall {
+        const char* was;
+        bool los_vorher;  // let go before the mouse closed (a quick click: held back)
+        bool los_dabei;   // let go while it was closed
+    } const faelle[] = {
+        {"a quick click's release held back when the mouse closed", true, false},
+        {"let go while the mouse was closed", false, true},
+        {"held through the film", false, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Bewegen(100, 50);
+        Tasten(1);
+        ASSERT_EQ(Get_Maus_Buttons(), 1);
+        if (f.los_vorher) Tasten(0);
+        Exit_Maus();
+        Host_Advance_Us(MAUS_MIN_DRUCK_US);
+        if (f.los_dabei) Tasten(0);
+        Host_Advance_Us(MAUS_MIN_DRUCK_US);
+        ASSERT_EQ(Init_Maus(), 1);
+        Maus_Klicks seite;
+        seite.Start();
+        const bool gehalten = !f.los_vorher && !f.los_dabei;
+        EXPECT_EQ(Get_Maus_Buttons(), gehalten ? 1 : 0);
+        EXPECT_FALSE(seite.Naechster(nullptr)) << "no press of its own after the film";
+        if (gehalten) {
+            Tasten(0);
+            EXPECT_EQ(Get_Maus_Buttons(), 0);
+            EXPECT_FALSE(seite.Naechster(nullptr));
+            Host_Advance_Us(MAUS_MIN_DRUCK_US);
+        }
+        Bewegen(200, 60);
+        Tasten(1);
+        Maus_Klick k;
+        ASSERT_TRUE(seite.Naechster(&k)) << "the first press after the film";
+        EXPECT_EQ(k.X, 200);
+        Host_Advance_Us(MAUS_MIN_DRUCK_US);
+        Tasten(0);
+        EXPECT_EQ(Get_Maus_Buttons(), 0);
+        Maus_Druck_Loeschen();
+    }
+}
+
 // A slow round takes a press in late, with the next one beside it: the wait
 // for the release after the page took the first spends that one alone.
 TEST_F(Maus_Test, TheWaitAfterALateTakenPressLeavesTheNextOneHandedOverWithIt)
