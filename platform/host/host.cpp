@@ -191,6 +191,10 @@ struct Host_State {
     // fetched at one poll must both be seen, so the state at fetch time will
     // not do
     int buttons = 0;
+    // The server's own event of a press or release was taken (see
+    // Knopf_Vom_Server): SDL's event of it, when one comes next in the same
+    // pump, is the same press or release.
+    bool knopf_genommen = false;
 
     // keyboard translation of the window back end
     uint8_t pending_scancode = 0;
@@ -426,6 +430,50 @@ int Frame_Y(int y)
 void Fenster_Zeichnen(const uint32_t* pixels, int breite, int hoehe, int pitch_pixel, const Host_Band* teile,
                       int anzahl);
 
+// A change of the buttons at a place of the window, taken in at `zeit`.
+void Knopf_Einreihen(int x, int y, uint64_t zeit)
+{
+    auto& h = H();
+    Host_Event ev;
+    ev.art = HOST_EV_MOUSE_BUTTON;
+    ev.zeit = zeit;
+    ev.x = Frame_X(x);
+    ev.y = Frame_Y(y);
+    ev.buttons = h.buttons;
+    h.queue.push_back(ev);
+}
+
+// The server says which buttons are held at (x, y) (the window's pixels):
+// one the host still holds that the server has up was let go where the
+// window heard nothing of it, and its release comes now, there. SDL gives
+// up the server's grab of a press at times (when the hand comes back into
+// the window, or leaves it, with a button held), and the release then went
+// to whatever window the hand was over: the button stayed down for the
+// game, and its next press was no change. A button the server holds that
+// the host does not was pressed outside the window: no press of the game's.
+void Tasten_Wie_Server(int server, int x, int y, uint64_t zeit)
+{
+    auto& h = H();
+    if (!(h.buttons & ~server)) return;
+    h.buttons &= server;
+    Knopf_Einreihen(x, y, zeit);
+}
+
+// A press or release as the server made it, at its own place, on the
+// buttons its own state field says were held before it; SDL's event of it
+// is not taken (see X11_Meldung).
+void Knopf_Vom_Server(const X11_Hand& m, uint64_t zeit)
+{
+    auto& h = H();
+    h.knopf_genommen = true;
+    const int vorher = h.buttons;
+    if (m.gedrueckt)
+        h.buttons |= m.knopf;
+    else
+        h.buttons &= ~m.knopf;
+    if (h.buttons != vorher) Knopf_Einreihen(m.x, m.y, zeit);
+}
+
 void Window_Event(const SDL_Event& e, uint64_t zeit)
 {
     auto& h = H();
@@ -450,6 +498,8 @@ void Window_Event(const SDL_Event& e, uint64_t zeit)
                   : e.button.button == SDL_BUTTON_MIDDLE ? 4
                                                          : 0;
         if (!bit) break;
+        // the server's own event of it came first and was taken
+        if (std::exchange(h.knopf_genommen, false)) break;
         if (e.type == SDL_MOUSEBUTTONDOWN)
             h.buttons |= bit;
         else
@@ -457,10 +507,6 @@ void Window_Event(const SDL_Event& e, uint64_t zeit)
         ev.art = HOST_EV_MOUSE_BUTTON;
         ev.x = Frame_X(e.button.x);
         ev.y = Frame_Y(e.button.y);
-        if (int x = 0, y = 0; X11_Knopf_Stelle(&x, &y)) {
-            ev.x = Frame_X(x);
-            ev.y = Frame_Y(y);
-        }
         ev.buttons = h.buttons;
         h.queue.push_back(ev);
         break;
@@ -502,14 +548,18 @@ void Window_Event(const SDL_Event& e, uint64_t zeit)
         ev.shift = Shift_State(e.key.keysym.mod);
         h.queue.push_back(ev);
         break;
-    case SDL_SYSWMEVENT:
-        if (int x = 0, y = 0; X11_Meldung(e, &x, &y)) {
-            ev.art = HOST_EV_MOUSE_MOVE;
-            ev.x = Frame_X(x);
-            ev.y = Frame_Y(y);
-            h.queue.push_back(ev);
-        }
+    case SDL_SYSWMEVENT: {
+        X11_Hand m;
+        const X11_Art art = X11_Meldung(e, &m);
+        if (art != X11_NICHTS) Tasten_Wie_Server(m.tasten, m.x, m.y, zeit);
+        if (art == X11_KNOPF) Knopf_Vom_Server(m, zeit);
+        if (art != X11_BEWEGUNG) break;
+        ev.art = HOST_EV_MOUSE_MOVE;
+        ev.x = Frame_X(m.x);
+        ev.y = Frame_Y(m.y);
+        h.queue.push_back(ev);
         break;
+    }
     case SDL_WINDOWEVENT:
         // a new or uncovered window surface holds nothing: all of it again
         // (a new size may take another factor)
@@ -544,6 +594,20 @@ void Bewegung_Einreihen(int x, int y)
     ev.zeit = Stempel_Beim_Pumpen(Host_Time_Us(), 0);
     H().queue.push_back(ev);
 }
+
+// A hint of a move, with the buttons the server says are held there.
+void Hinweis_Einreihen(int x, int y, int tasten)
+{
+    Tasten_Wie_Server(tasten, x, y, Stempel_Beim_Pumpen(Host_Time_Us(), 0));
+    Bewegung_Einreihen(x, y);
+}
+
+// The pointer asked for says which buttons are held, with nothing else come.
+void Tasten_Beim_Fragen(int server, int x, int y)
+{
+    Tasten_Wie_Server(server, x, y, Stempel_Beim_Pumpen(Host_Time_Us(), 0));
+}
+
 
 // Scripted events in time order (a stable sort: those of one time as
 // scripted).
@@ -587,7 +651,7 @@ void Pump_Window_Events(bool geweckt = false)
     // besides the server's events (an input method's answers) is not held
     // back longer.
     const uint64_t jetzt = Wall_Us();
-    X11_Hinweise_Nehmen(geweckt, Bewegung_Einreihen);
+    X11_Hinweise_Nehmen(geweckt, Hinweis_Einreihen);
     if (!(jetzt - h.gepumpt_us < PUMP_NAH_US && X11_Still(jetzt, geweckt))) {
         h.gepumpt_us = jetzt;
         SDL_PumpEvents();
@@ -607,6 +671,8 @@ void Pump_Window_Events(bool geweckt = false)
     while ((n = SDL_PeepEvents(stapel, 32, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
         for (int i = 0; i < n; i++) Window_Event(stapel[i], zeit(stapel[i].common.timestamp));
     }
+    // SDL's event of a server's button event comes in the same pump, or never
+    h.knopf_genommen = false;
 }
 
 // Whether the queue holds a press, a release, a key or a close: input the
@@ -1015,7 +1081,7 @@ bool Host_Open(Host_Backend backend)
         SDL_ShowCursor(SDL_DISABLE);
         SDL_StartTextInput();
         h.schlaf = Schlaf_Fuer_Treiber();
-        if (h.schlaf == SCHLAF_TREIBER) X11_Einrichten(h.window);
+        if (h.schlaf == SCHLAF_TREIBER) X11_Einrichten(h.window, Tasten_Beim_Fragen);
         h.gepumpt_us = 0;
     }
     h.open = true;
@@ -1062,6 +1128,7 @@ void Host_Reset()
     h.quit_run = false;
     end_signal = 0;
     h.buttons = 0;
+    h.knopf_genommen = false;
     {
         std::lock_guard<std::mutex> lock(h.post_mutex);
         h.posted.clear();

@@ -7,7 +7,6 @@
 #include <poll.h>
 
 #include <ctime>
-#include <utility>
 
 namespace {
 
@@ -22,9 +21,8 @@ struct Zeiger_X11 {
     long x11_maske = 0;      // the window's selection, moves as hints
     int zeiger_x = -1, zeiger_y = -1;  // where the pointer was asked for last
     bool gedrueckt = false;             // a button was down then, as the server says
-    // Where the server says the next button event was made (see X11_Meldung).
-    bool knopf_stelle = false;
-    int knopf_x = 0, knopf_y = 0;
+    // hears the buttons the server holds when the pointer is asked for
+    X11_Tasten_Fn tasten = nullptr;
     // A hand that moves is followed: the window selects no moves, and the
     // pointer is asked for once a frame until it stands (see X11_Folgen).
     bool folgen = false;
@@ -34,6 +32,18 @@ Zeiger_X11& Z()
 {
     static Zeiger_X11 z;
     return z;
+}
+
+// The host's button bits of an X button, and of the buttons an X state mask
+// holds.
+int Knopf_Bit(unsigned int knopf)
+{
+    return knopf == Button1 ? 1 : knopf == Button3 ? 2 : knopf == Button2 ? 4 : 0;
+}
+
+int Tasten(unsigned int maske)
+{
+    return (maske & Button1Mask ? 1 : 0) | (maske & Button3Mask ? 2 : 0) | (maske & Button2Mask ? 4 : 0);
 }
 
 // Under X11 the window takes its moves as hints: after one move the server
@@ -79,6 +89,12 @@ bool Zeiger_Fragen()
     z.zeiger_x = x;
     z.zeiger_y = y;
     z.gedrueckt = (maske & (Button1Mask | Button2Mask | Button3Mask)) != 0;
+    // A release made before the answer came is in Xlib's queue by now, for
+    // the next pump with its own place and time; with none there, a button
+    // held that the server has up was let go where the window heard nothing
+    // (while the hand is followed a button is held, so this is asked each
+    // frame until it comes).
+    if (z.tasten && QLength(z.x11) == 0) z.tasten(Tasten(maske), x, y);
     return bewegt;
 }
 
@@ -92,8 +108,9 @@ bool Zeiger_Stelle(int* x, int* y)
 
 }  // namespace
 
-void X11_Einrichten(SDL_Window* fenster)
+void X11_Einrichten(SDL_Window* fenster, X11_Tasten_Fn tasten)
 {
+    Z().tasten = tasten;
     SDL_SysWMinfo wm;
     SDL_VERSION(&wm.version);
     if (SDL_GetWindowWMInfo(fenster, &wm) && wm.subsystem == SDL_SYSWM_X11) {
@@ -107,7 +124,7 @@ void X11_Schliessen()
     auto& z = Z();
     z.x11 = nullptr;
     z.x11_fenster = 0;
-    z.knopf_stelle = false;
+    z.tasten = nullptr;
     z.folgen = false;
     z.zeiger_x = z.zeiger_y = -1;
 }
@@ -117,7 +134,7 @@ void X11_Schliessen()
 // of system calls as costly as the rest of the hand-over: so the hints are
 // taken here, without SDL's pump. A wait that woke reads what came first.
 // What follows a press or a key stays for the pump, in order.
-void X11_Hinweise_Nehmen(bool geweckt, void (*einreihen)(int x, int y))
+void X11_Hinweise_Nehmen(bool geweckt, void (*einreihen)(int x, int y, int tasten))
 {
     auto& z = Z();
     if (!z.x11_fenster) return;
@@ -127,7 +144,7 @@ void X11_Hinweise_Nehmen(bool geweckt, void (*einreihen)(int x, int y))
         XPeekEvent(z.x11, &e);
         if (e.type != MotionNotify || e.xmotion.window != z.x11_fenster) break;
         XNextEvent(z.x11, &e);
-        einreihen(e.xmotion.x, e.xmotion.y);
+        einreihen(e.xmotion.x, e.xmotion.y, Tasten(e.xmotion.state));
     }
 }
 
@@ -186,37 +203,32 @@ bool X11_Folgen(int* x, int* y)
 
 // A move as the server sent it: SDL passes on none whose place it already
 // knows, and without it the pointer would not be asked for again, nor the
-// next move sent (see Zeiger_Hinweis_Einrichten).
-bool X11_Meldung(const SDL_Event& e, int* x, int* y)
+// next move sent (see Zeiger_Hinweis_Einrichten). A press or release as the
+// server made it: SDL gives its own event of it, which comes next, the place
+// of the last move it knows, which with hints is where the hand was at the
+// last hand-over, a frame's way behind a quick hand; and it drops one that
+// changes nothing in its own state of the buttons, which is stale whenever a
+// release went past the window. The hand crossing the window's edge says
+// which buttons it holds then.
+X11_Art X11_Meldung(const SDL_Event& e, X11_Hand* hand)
 {
-    if (!e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
+    if (!e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11) return X11_NICHTS;
     const XEvent& m = e.syswm.msg->msg.x11.event;
     if (m.type == MotionNotify) {
-        *x = m.xmotion.x;
-        *y = m.xmotion.y;
-        return true;
+        *hand = {m.xmotion.x, m.xmotion.y, Tasten(m.xmotion.state), 0, false};
+        return X11_BEWEGUNG;
     }
     if ((m.type == ButtonPress || m.type == ButtonRelease) && m.xbutton.button >= Button1 &&
         m.xbutton.button <= Button3) {
-        // SDL gives its own event of the button, which comes next, the place
-        // of the last move it knows, which with hints is where the hand was
-        // at the last hand-over, a frame's way behind a quick hand: the press
-        // counts where the server saw it
-        auto& z = Z();
-        z.knopf_stelle = true;
-        z.knopf_x = m.xbutton.x;
-        z.knopf_y = m.xbutton.y;
+        *hand = {m.xbutton.x, m.xbutton.y, Tasten(m.xbutton.state), Knopf_Bit(m.xbutton.button),
+                 m.type == ButtonPress};
+        return X11_KNOPF;
     }
-    return false;
-}
-
-bool X11_Knopf_Stelle(int* x, int* y)
-{
-    auto& z = Z();
-    if (!std::exchange(z.knopf_stelle, false)) return false;
-    *x = z.knopf_x;
-    *y = z.knopf_y;
-    return true;
+    if (m.type == EnterNotify || m.type == LeaveNotify) {
+        *hand = {m.xcrossing.x, m.xcrossing.y, Tasten(m.xcrossing.state), 0, false};
+        return X11_KANTE;
+    }
+    return X11_NICHTS;
 }
 
 // SDL's own wait pumps the connection three times around one wait, and the

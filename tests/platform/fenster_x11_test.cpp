@@ -52,9 +52,11 @@ void Warten_Bis(uint64_t us)
     if (us > jetzt) std::this_thread::sleep_for(std::chrono::microseconds(us - jetzt));
 }
 
-// The screen is as large as the window, so the window stands at 0,0 and the
-// hand's place on the screen is its place in the frame.
+// The window's size, and the screen's: larger, so that the hand can press
+// and let go outside the window. The window stands where the server put it
+// (found once it shows); the hand's places are given in the window's.
 constexpr int BREITE = 640, HOEHE = 480;
+constexpr int SCHIRM_BREITE = 1024, SCHIRM_HOEHE = 768;
 
 class Host_X11 : public ::testing::Test {
 protected:
@@ -69,7 +71,7 @@ protected:
         if (pid == 0) {
             ::close(rohr[0]);
             const std::string fd = std::to_string(rohr[1]);
-            const std::string schirm = std::to_string(BREITE) + "x" + std::to_string(HOEHE) + "x24";
+            const std::string schirm = std::to_string(SCHIRM_BREITE) + "x" + std::to_string(SCHIRM_HOEHE) + "x24";
             // its complaints (no keyboard layout files) are no fault of ours
             freopen("/dev/null", "w", stderr);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", schirm.c_str(), "-nolisten", "tcp",
@@ -118,6 +120,7 @@ protected:
         // the first picture shows the window
         const std::vector<uint32_t> bild(size_t(BREITE) * HOEHE, 0);
         Host_Present(bild.data(), BREITE, HOEHE, BREITE);
+        ASSERT_TRUE(Fenster_Finden()) << "the window did not show";
         Host_Input_Handler_Add(Merken, &gesehen_);
         // the mouse driver's tick, which wakes a waiting page 18 times a second
         takt_ = Host_Timer_Add(54925, [](void*) {}, nullptr);
@@ -141,14 +144,41 @@ protected:
 
     static void Hin(int x, int y)
     {
-        XTestFakeMotionEvent(hand_, -1, x, y, 0);
+        XTestFakeMotionEvent(hand_, -1, fenster_x_ + x, fenster_y_ + y, 0);
         XFlush(hand_);
     }
 
-    static void Knopf(bool unten)
+    static int Fx() { return fenster_x_; }
+    static int Fy() { return fenster_y_; }
+    static void Knopf(bool unten, unsigned int knopf = 1)
     {
-        XTestFakeButtonEvent(hand_, 1, unten, 0);
+        XTestFakeButtonEvent(hand_, knopf, unten, 0);
         XFlush(hand_);
+    }
+
+    // Where the window stands on the screen, once the server shows it (the
+    // one window of the screen).
+    static bool Fenster_Finden()
+    {
+        const Window wurzel = DefaultRootWindow(hand_);
+        for (int versuch = 0; versuch < 200; versuch++) {
+            Window w = 0, eltern = 0, *kinder = nullptr;
+            unsigned int n = 0;
+            bool da = false;
+            if (XQueryTree(hand_, wurzel, &w, &eltern, &kinder, &n)) {
+                for (unsigned int i = 0; i < n && !da; i++) {
+                    XWindowAttributes a{};
+                    Window kind = 0;
+                    if (!XGetWindowAttributes(hand_, kinder[i], &a) || a.map_state != IsViewable) continue;
+                    da = XTranslateCoordinates(hand_, kinder[i], wurzel, 0, 0, &fenster_x_, &fenster_y_, &kind);
+                }
+                if (kinder) XFree(kinder);
+            }
+            if (da) return true;
+            Host_Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
     }
 
     // Where the hand is `t` ms into a sweep: one pixel a millisecond along
@@ -222,6 +252,7 @@ private:
     static inline std::string grund_;
     static inline pid_t xvfb_ = -1;
     static inline Display* hand_ = nullptr;
+    static inline int fenster_x_ = 0, fenster_y_ = 0;
     static inline std::pair<bool, std::string> alt_anzeige_, alt_treiber_;
 };
 
@@ -370,6 +401,65 @@ TEST_F(Host_X11, APressMadeWhileTheHandMovesIsDeliveredAtOnce)
     std::vector<double> sortiert = spaet;
     std::sort(sortiert.begin(), sortiert.end());
     EXPECT_LE(sortiert[sortiert.size() / 2], 8.0) << "delivered late (ms): " << ::testing::PrintToString(spaet);
+}
+
+
+// A release made outside the window is not lost, nor is the next press. SDL
+// gives up the server's grab of a press when it takes in the hand's coming
+// into the window after the press was made (a hand that comes in and
+// presses at once), and a release made outside then went to no window of
+// ours: the button read down, and SDL, whose own state said so too, dropped
+// the next press of it. The buttons follow the server: the release comes
+// while the hand is still outside, and the next press inside is one.
+TEST_F(Host_X11, AReleaseMadeOutsideTheWindowIsNotLostNorTheNextPress)
+{
+    struct Fall {
+        const char* was;
+        bool akkord;  // the right button pressed and let go outside while the left is held
+    } const faelle[] = {
+        {"the left button let go outside", false},
+        {"a chord across the window's edge", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Hin(-60, 126);
+        Pollen_Bis(Host_Time_Us() + 100000);
+        // in from outside and down at once, then out again
+        Hin(308, 355);
+        Knopf(true);
+        Pollen_Bis(Host_Time_Us() + 100000);
+        Hin(103 - Fx(), 30 - Fy());
+        Pollen_Bis(Host_Time_Us() + 50000);
+        if (f.akkord) {
+            Knopf(true, 3);
+            Pollen_Bis(Host_Time_Us() + 50000);
+            Knopf(false, 3);
+            Pollen_Bis(Host_Time_Us() + 50000);
+        }
+        Knopf(false);
+        Pollen_Bis(Host_Time_Us() + 200000);
+        std::string folge;
+        int zuletzt = -1;
+        for (const Gesehen& g : gesehen_)
+            if (g.ev.art == HOST_EV_MOUSE_BUTTON) {
+                folge += " " + std::to_string(g.ev.buttons);
+                zuletzt = g.ev.buttons;
+            }
+        EXPECT_EQ(zuletzt, 0) << "with the hand still outside; the buttons went" << folge;
+        gesehen_.clear();
+        // a resting press inside
+        Hin(300, 300);
+        Pollen_Bis(Host_Time_Us() + 150000);
+        Knopf(true);
+        Pollen_Bis(Host_Time_Us() + 120000);
+        Knopf(false);
+        Pollen_Bis(Host_Time_Us() + 100000);
+        std::vector<int> knoepfe;
+        for (const Gesehen& g : gesehen_)
+            if (g.ev.art == HOST_EV_MOUSE_BUTTON) knoepfe.push_back(g.ev.buttons);
+        EXPECT_EQ(knoepfe, std::vector<int>({1, 0})) << "the next press and its release";
+        gesehen_.clear();
+    }
 }
 
 #else

@@ -373,6 +373,113 @@ TEST(Host_Fenster, APressCountsWhereTheServerSawItNotWhereTheLastHintLeftThePoin
 #endif
 }
 
+// The buttons follow the server's own word on them: the state field of a
+// press, a release, a move or the hand's crossing of the window's edge says
+// which were held before it. A button the window holds that the server has
+// up was let go where the window heard nothing (SDL gave up the server's
+// grab of the press and the release went to another window): its release
+// comes first, and the press after it is one. SDL's own event of a server's
+// press is not taken, nor missed when SDL drops it (its state of the
+// buttons was as stale).
+TEST(Host_Fenster, TheButtonsFollowTheServersStateFieldsAndALostReleaseComesFirst)
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    Host_Reset();
+    std::vector<int> knoepfe;
+    Host_Input_Handler_Add(
+        [](const Host_Event& ev, void* user) {
+            if (ev.art == HOST_EV_MOUSE_BUTTON) static_cast<std::vector<int>*>(user)->push_back(ev.buttons);
+        },
+        &knoepfe);
+    const Uint8 vorher = SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    // the server's events: type, button, state before it; and whether SDL's
+    // own event of a press or release comes after it
+    struct Server {
+        int typ;
+        unsigned int knopf;
+        unsigned int zustand;
+        bool sdl;
+    };
+    struct Fall {
+        const char* was;
+        std::vector<Server> folge;
+        std::vector<int> soll;
+    } const faelle[] = {
+        {"a press and its release, SDL's events after each",
+         {{ButtonPress, Button1, 0, true}, {ButtonRelease, Button1, Button1Mask, true}},
+         {1, 0}},
+        {"the next press's state says the left button was up",
+         {{ButtonPress, Button1, 0, true}, {ButtonPress, Button1, 0, false}, {ButtonRelease, Button1, Button1Mask, true}},
+         {1, 0, 1, 0}},
+        {"a chord whose releases went past: the right's press says the left is up",
+         {{ButtonPress, Button1, 0, true}, {ButtonPress, Button3, Button1Mask, true}, {ButtonPress, Button3, 0, false}},
+         {1, 3, 0, 2}},
+        {"the hand comes back into the window with no button held",
+         {{ButtonPress, Button1, 0, true}, {EnterNotify, 0, 0, false}},
+         {1, 0}},
+        {"a move that holds the button is no release",
+         {{ButtonPress, Button1, 0, true}, {MotionNotify, 0, Button1Mask, false}, {MotionNotify, 0, 0, false}},
+         {1, 0}},
+        {"a release of a button pressed outside the window is no change",
+         {{ButtonRelease, Button3, Button3Mask, false}},
+         {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        knoepfe.clear();
+        std::vector<SDL_SysWMmsg> meldungen(f.folge.size());
+        for (size_t i = 0; i < f.folge.size(); i++) {
+            const Server& v = f.folge[i];
+            SDL_SysWMmsg& m = meldungen[i];
+            m.subsystem = SDL_SYSWM_X11;
+            XEvent& x = m.msg.x11.event;
+            x.type = v.typ;
+            if (v.typ == EnterNotify) {
+                x.xcrossing.state = v.zustand;
+                x.xcrossing.x = x.xcrossing.y = 40;
+            } else if (v.typ == MotionNotify) {
+                x.xmotion.state = v.zustand;
+                x.xmotion.x = x.xmotion.y = 40;
+            } else {
+                x.xbutton.type = v.typ;
+                x.xbutton.button = v.knopf;
+                x.xbutton.state = v.zustand;
+                x.xbutton.x = x.xbutton.y = 40;
+            }
+            SDL_Event e{};
+            e.type = SDL_SYSWMEVENT;
+            e.syswm.msg = &m;
+            ASSERT_EQ(SDL_PushEvent(&e), 1);
+            if (!v.sdl) continue;
+            SDL_Event k = Linker_Druck();
+            k.button.button = v.knopf == Button3 ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
+            if (v.typ == ButtonRelease) {
+                k.type = SDL_MOUSEBUTTONUP;
+                k.button.state = SDL_RELEASED;
+            }
+            ASSERT_EQ(SDL_PushEvent(&k), 1);
+        }
+        Host_Poll();
+        EXPECT_EQ(knoepfe, f.soll);
+        // the next case begins with no button held
+        SDL_SysWMmsg los{};
+        los.subsystem = SDL_SYSWM_X11;
+        los.msg.x11.event.type = EnterNotify;
+        SDL_Event e{};
+        e.type = SDL_SYSWMEVENT;
+        e.syswm.msg = &los;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        Host_Poll();
+    }
+    SDL_EventState(SDL_SYSWMEVENT, vorher);
+    Host_Reset();
+    Host_Close();
+#else
+    GTEST_SKIP() << "SDL was built without its X11 driver";
+#endif
+}
+
 
 // SDL stamps an event when it takes it in from the window, in its own
 // milliseconds: the host dates it back from now by as much, so a press the
