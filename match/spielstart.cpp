@@ -386,10 +386,10 @@ void Spielstart()
         Uebersicht(r);
         // the round-up goes on through every record of the day: the next
         // record's boards are its pages too (it steps aside for the league
-        // pages). After the last record it ends before the pages: come back
-        // to its studio for nothing, it left the bare stage on the screen,
-        // and the next page's first poll showed it
-        const bool ende = k == Spielrunden_Anzahl - 1 && SportTV_Aktiv;
+        // pages). After the last record it shows anything of, it ends
+        // before the pages: come back to its studio for nothing, it left the
+        // bare stage on the screen, and the next page's first poll showed it
+        const bool ende = SportTV_Aktiv && !SportTV_Zeigt_Ab(k + 1);
         if (ende) End_SportTV();
         if (Ist_Liga_Art(r->Art)) Verzweiger(1, 90);
         // what follows has the busy pointer, as the round-up's end puts it

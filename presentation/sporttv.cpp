@@ -281,13 +281,17 @@ void Start_SportTV(int intro)
     if (Optionen_Matrix[ZEILE_AUS][SPALTE_SCHALTER] || !Bildschirm()) return;
     const Spiel_Anzeige& anzeige = Get_Spiel_Anzeige();
     if (typeid(anzeige) == typeid(Spiel_Anzeige)) return;
-    bool dabei = false;
-    for (int k = 0; k < Spielrunden_Anzahl && k < SPIELRUNDEN_MAX; k++)
-        if (!Optionen_Matrix[Get_Optionen_Zeile(&Spielrunden[k])][SPALTE_OHNE_SPORTTV]) dabei = true;
-    if (!dabei) return;
+    if (!SportTV_Zeigt_Ab(0)) return;
     Set_Pointer(StdPointer);
     Init_SportTV(intro);
     SportTV_Aktiv = 1;
+}
+
+bool SportTV_Zeigt_Ab(int k)
+{
+    for (; k < Spielrunden_Anzahl && k < SPIELRUNDEN_MAX; k++)
+        if (!Optionen_Matrix[Get_Optionen_Zeile(&Spielrunden[k])][SPALTE_OHNE_SPORTTV]) return true;
+    return false;
 }
 
 void End_SportTV()

@@ -35,6 +35,10 @@ constexpr int SPORTTV_ZEILEN_SICHTBAR = 12;
 // off) unless it is switched off or none of today's records is in it, and
 // only with a screen.
 void Start_SportTV(int intro = 1);
+// Whether the round-up shows anything of the day's records from k on (its
+// boards, its eleven, its overview): without one it has nothing to come back
+// to its studio for.
+bool SportTV_Zeigt_Ab(int k);
 void End_SportTV();
 // The studio: the intro film, the background, the running logo.
 void Init_SportTV(int intro);

@@ -738,48 +738,64 @@ Studio_Bilder& Studio() {
 
 TEST_F(Spielstart_Test, AfterTheLastRecordsLeaguePagesTheRoundUpsBareStudioIsNeverShown)
 {
-    Spiel_Einstellungen = Spiel_Einstellungen_Satz{};
-    Spiel_Einstellungen.Anstoss_Pause_Aus = 1;
-    Spielrunde& r = Liga_Runde();
-    for (int v = 90; v < 102; v++) Startelf_Geben(v, 11);
-    Ein_Mensch(90);
-    Spielrunden_Anzahl = 1;
-    Fenster_Anzeige anzeige;
-    Optionen_Matrix[1][6] = 0;  // the round-up on
-    Optionen_Matrix[2][6] = 1;  // without its film
-    Optionen_Matrix[Get_Optionen_Zeile(&r)][3] = 0;
-    Optionen_Matrix[Get_Optionen_Zeile(&r)][0] = 0;  // the league pages after the matches
-    Studio() = Studio_Bilder{};
-    Studio().studio = Load_All(Make_Path("sptvba1.all", DIR_GRAFIK), nullptr, 16, 1);
-    ASSERT_NE(Studio().studio, nullptr);
-    Call_LigaStaerkenTabelle_Beobachter = [](int) { Studio().seiten = true; };
-    Host_Set_Present_Beobachter(
-        [](const std::vector<uint32_t>& bild, int br, int ho, void*) {
-            Studio_Bilder& s = Studio();
-            if (!s.seiten || br != 640 || ho != 480) return;
-            s.danach++;
-            // the frame's pixels back in the screen's 16 bits
-            int gleich = 0;
-            for (int y = 0; y < 480; y++)
-                for (int x = 0; x < 640; x++) {
-                    const uint32_t p = bild[size_t(y) * 640 + size_t(x)];
-                    const uint16_t c = uint16_t((p >> 19 & 0x1F) << 11 | (p >> 10 & 0x3F) << 5 | (p >> 3 & 0x1F));
-                    gleich += c == Read_Pixel(s.studio, x, y);
-                }
-            if (gleich > 640 * 480 * 9 / 10) s.studio_danach++;
-        },
-        nullptr);
-    Spielstart();
-    // the next page's first poll shows what the screen holds (the pools'
-    // winnings put it up while they build)
-    Host_Present_Jetzt();
-    Host_Set_Present_Beobachter(nullptr, nullptr);
-    Call_LigaStaerkenTabelle_Beobachter = nullptr;
-    Studio().studio = Free_Bild(Studio().studio);
-    EXPECT_EQ(SportTV_Aktiv, 0);
-    ASSERT_TRUE(Studio().seiten) << "the league pages came after the round-up";
-    ASSERT_GT(Studio().danach, 0) << "frames after the pages";
-    EXPECT_EQ(Studio().studio_danach, 0) << "of " << Studio().danach << " frames after the pages";
+    // the league's record the day's last, and followed by one the round-up
+    // shows nothing of
+    for (const bool danach : {false, true}) {
+        SCOPED_TRACE(danach ? "a record without the round-up after it" : "the day's last record");
+        if (danach) {
+            TearDown();
+            SetUp();
+        }
+        Spiel_Einstellungen = Spiel_Einstellungen_Satz{};
+        Spiel_Einstellungen.Anstoss_Pause_Aus = 1;
+        Spielrunde& r = Liga_Runde();
+        for (int v = 90; v < 102; v++) Startelf_Geben(v, 11);
+        Ein_Mensch(90);
+        Spielrunden_Anzahl = danach ? 2 : 1;
+        if (danach) {
+            // a cup round without the round-up after the league's record
+            Spielrunde& c = Spielrunden[1];
+            std::memset(&c, 0, sizeof c);
+            c.Art = 1;
+            Optionen_Matrix[Get_Optionen_Zeile(&c)][3] = 1;
+        }
+        Fenster_Anzeige anzeige;
+        Optionen_Matrix[1][6] = 0;  // the round-up on
+        Optionen_Matrix[2][6] = 1;  // without its film
+        Optionen_Matrix[Get_Optionen_Zeile(&r)][3] = 0;
+        Optionen_Matrix[Get_Optionen_Zeile(&r)][0] = 0;  // the league pages after the matches
+        Studio() = Studio_Bilder{};
+        Studio().studio = Load_All(Make_Path("sptvba1.all", DIR_GRAFIK), nullptr, 16, 1);
+        ASSERT_NE(Studio().studio, nullptr);
+        Call_LigaStaerkenTabelle_Beobachter = [](int) { Studio().seiten = true; };
+        Host_Set_Present_Beobachter(
+            [](const std::vector<uint32_t>& bild, int br, int ho, void*) {
+                Studio_Bilder& s = Studio();
+                if (!s.seiten || br != 640 || ho != 480) return;
+                s.danach++;
+                // the frame's pixels back in the screen's 16 bits
+                int gleich = 0;
+                for (int y = 0; y < 480; y++)
+                    for (int x = 0; x < 640; x++) {
+                        const uint32_t p = bild[size_t(y) * 640 + size_t(x)];
+                        const uint16_t c = uint16_t((p >> 19 & 0x1F) << 11 | (p >> 10 & 0x3F) << 5 | (p >> 3 & 0x1F));
+                        gleich += c == Read_Pixel(s.studio, x, y);
+                    }
+                if (gleich > 640 * 480 * 9 / 10) s.studio_danach++;
+            },
+            nullptr);
+        Spielstart();
+        // the next page's first poll shows what the screen holds (the pools'
+        // winnings put it up while they build)
+        Host_Present_Jetzt();
+        Host_Set_Present_Beobachter(nullptr, nullptr);
+        Call_LigaStaerkenTabelle_Beobachter = nullptr;
+        Studio().studio = Free_Bild(Studio().studio);
+        EXPECT_EQ(SportTV_Aktiv, 0);
+        ASSERT_TRUE(Studio().seiten) << "the league pages came after the round-up";
+        ASSERT_GT(Studio().danach, 0) << "frames after the pages";
+        EXPECT_EQ(Studio().studio_danach, 0) << "of " << Studio().danach << " frames after the pages";
+    }
 }
 
 TEST_F(Spielstart_Test, AFullGoalListDropsItsOldestGoal)
