@@ -347,6 +347,38 @@ TEST_F(Host_X11, MovesAtAThousandASecondAreHandedOverAtTheScreensPaceAndFolded)
     }
 }
 
+// A button pressed while the hand moves, and held on as it goes (a slider's
+// knob taken in passing): the hand, followed with no button, is followed on
+// through the drag, which reaches the page at the screen's pace, the
+// pointer ending where the hand let go.
+TEST_F(Host_X11, AButtonPressedWhileTheHandMovesDragsOnAtTheScreensPace)
+{
+    const uint64_t start = Host_Time_Us() + 20000;
+    std::thread hand([start] {
+        for (int t = 0; t <= 1000; t++) {
+            Warten_Bis(start + uint64_t(t) * 1000);
+            Hin(Hand_X(t), 200);
+            if (t == 400) Knopf(true);
+        }
+    });
+    Pollen_Bis(start + 1000000);
+    hand.join();
+    Pollen_Bis(Host_Time_Us() + 50000);
+    Knopf(false);
+    Pollen_Bis(Host_Time_Us() + 50000);
+    int gezogen = 0, zuletzt = -1;
+    bool unten = false;
+    for (const Gesehen& g : gesehen_) {
+        if (g.ev.art == HOST_EV_MOUSE_BUTTON) unten = g.ev.buttons != 0;
+        if (g.ev.art != HOST_EV_MOUSE_MOVE || !unten) continue;
+        gezogen += g.geliefert > start + 450000 && g.geliefert <= start + 1000000;
+        zuletzt = g.ev.x;
+    }
+    // some thirty at the screen's pace in the last 550 ms
+    EXPECT_GE(gezogen, 15) << "the drag's moves handed over";
+    EXPECT_EQ(zuletzt, Hand_X(1000)) << "the pointer stands where the hand let go";
+}
+
 // A window unmapped while a button is down (minimised in a drag) loses the
 // release: the server ends the press's grab and sends the release elsewhere.
 // The hand, followed while it dragged, is then at rest, and the page sleeps
