@@ -12,27 +12,18 @@ screen's corner (103, 30), the right button down and up there, the left up
 still 150 ms and more, held 120 ms). Counts the rounds whose press changed the
 card's number. Coordinates are the game's own (640 x 480, scale 1).
 """
-import ctypes
-import ctypes.util
 import hashlib
 import subprocess
 import sys
 import time
 
-x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
-xtst = ctypes.CDLL(ctypes.util.find_library("Xtst"))
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XFlush.argtypes = [ctypes.c_void_p]
-xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
-xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+from x11_hand import anzeige_oeffnen, fenster_lage, x11, xtst
 
-anzeige = x11.XOpenDisplay(None)
-if not anzeige:
-    sys.exit("no display")
-fenster = subprocess.run(["xdotool", "search", "--name", "Elfmark"], capture_output=True, text=True).stdout.split()[0]
-lage = subprocess.run(["xdotool", "getwindowgeometry", fenster], capture_output=True, text=True).stdout
-OX, OY = map(int, lage.split("Position:")[1].split()[0].split(","))
+anzeige, _ = anzeige_oeffnen()
+lage = fenster_lage()
+if not lage:
+    sys.exit("no game window")
+OX, OY = lage
 
 # the number on the "Saisons" card
 SAISONS = (250, 70, 140, 50)

@@ -29,26 +29,11 @@ against the targets (moves at or under 1.0 % of a core, the slider under
 1.5 %, 55 steps a second or more, 12 ms or less behind); the exit code says
 whether it met them.
 """
-import ctypes
-import ctypes.util
 import os
 import sys
 import time
 
-x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
-xtst = ctypes.CDLL(ctypes.util.find_library("Xtst"))
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XDefaultRootWindow.restype = ctypes.c_ulong
-x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-x11.XFlush.argtypes = [ctypes.c_void_p]
-x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-x11.XGetImage.restype = ctypes.c_void_p
-x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
-                          ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-x11.XFree.argtypes = [ctypes.c_void_p]
-xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
-xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+from x11_hand import anzeige_oeffnen as x11_oeffnen, fenster_lage, schirm_lesen, x11, xtst
 
 SKALA = int(os.environ.get("ELFMARK_SCALE", "1"))
 anzeige = wurzel = None
@@ -56,21 +41,11 @@ anzeige = wurzel = None
 
 def anzeige_oeffnen():
     global anzeige, wurzel, OX, OY
-    anzeige = x11.XOpenDisplay(None)
-    if not anzeige:
-        sys.exit("no display")
-    wurzel = x11.XDefaultRootWindow(anzeige)
-    OX, OY = fenster_lage()
-
-
-def fenster_lage():
-    """Where the game's window stands on the screen (its top-left corner)."""
-    import subprocess
-    w = subprocess.run(["xdotool", "search", "--name", "Elfmark"], capture_output=True, text=True).stdout.split()[0]
-    geo = subprocess.run(["xdotool", "getwindowgeometry", w], capture_output=True, text=True).stdout
-    pos = geo.split("Position:")[1].split()[0].split(",")
-    return int(pos[0]), int(pos[1])
-
+    anzeige, wurzel = x11_oeffnen()
+    lage = fenster_lage()
+    if not lage:
+        sys.exit("no game window")
+    OX, OY = lage
 
 
 def hin(x, y):
@@ -81,13 +56,7 @@ def hin(x, y):
 def bild(rx=0, ry=0, rw=640, rh=480):
     """The window's picture (or a rectangle of it) as bytes, from the root:
     what the screen shows."""
-    img = x11.XGetImage(anzeige, wurzel, OX + rx * SKALA, OY + ry * SKALA, rw * SKALA, rh * SKALA, 0xFFFFFFFF, 2)
-    daten = ctypes.c_void_p.from_address(img + 16).value
-    zeile = ctypes.c_int.from_address(img + 44).value
-    b = ctypes.string_at(daten, zeile * rh * SKALA)
-    x11.XFree(daten)
-    x11.XFree(img)
-    return b
+    return schirm_lesen(anzeige, wurzel, OX + rx * SKALA, OY + ry * SKALA, rw * SKALA, rh * SKALA)
 
 
 def prozess(pid):

@@ -26,8 +26,6 @@ written to AUSGABE/runN-*.ppm. The game plays on the wall clock: a run takes
 1.5-4 minutes.
 Coordinates are the game's own (640 x 480, scale 1).
 """
-import ctypes
-import ctypes.util
 import os
 import shutil
 import signal
@@ -35,24 +33,9 @@ import subprocess
 import sys
 import time
 
-x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
-xtst = ctypes.CDLL(ctypes.util.find_library("Xtst"))
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XDefaultRootWindow.restype = ctypes.c_ulong
-x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-x11.XFlush.argtypes = [ctypes.c_void_p]
-x11.XGetImage.restype = ctypes.c_void_p
-x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
-                          ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-x11.XFree.argtypes = [ctypes.c_void_p]
-xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
-xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+from x11_hand import anzeige_oeffnen, fenster_lage, schirm_lesen, x11, xtst
 
-anzeige = x11.XOpenDisplay(None)
-if not anzeige:
-    sys.exit("no display")
-wurzel = x11.XDefaultRootWindow(anzeige)
+anzeige, wurzel = anzeige_oeffnen()
 OX = OY = 0
 
 WEITER = (600, 442)
@@ -81,24 +64,11 @@ def klick(halten=0.03):
 
 
 def zeile(y, x=0, w=640):
-    img = x11.XGetImage(anzeige, wurzel, OX + x, OY + y, w, 1, 0xFFFFFFFF, 2)
-    if not img:
-        return b""
-    daten = ctypes.c_void_p.from_address(img + 16).value
-    b = ctypes.string_at(daten, w * 4)
-    x11.XFree(daten)
-    x11.XFree(img)
-    return b
+    return schirm_lesen(anzeige, wurzel, OX + x, OY + y, w, 1)
 
 
 def ganz():
-    img = x11.XGetImage(anzeige, wurzel, OX, OY, 640, 480, 0xFFFFFFFF, 2)
-    daten = ctypes.c_void_p.from_address(img + 16).value
-    zb = ctypes.c_int.from_address(img + 44).value
-    b = ctypes.string_at(daten, zb * 480)
-    x11.XFree(daten)
-    x11.XFree(img)
-    return b
+    return schirm_lesen(anzeige, wurzel, OX, OY, 640, 480)
 
 
 def px(z, x):
@@ -165,12 +135,10 @@ def ppm(pfad, daten):
 def fenster_warten(bis):
     global OX, OY
     while time.monotonic() < bis:
-        r = subprocess.run(["xdotool", "search", "--name", "Elfmark"], capture_output=True, text=True).stdout.split()
-        if r:
-            geo = subprocess.run(["xdotool", "getwindowgeometry", r[0]], capture_output=True, text=True).stdout
-            if "Position:" in geo:
-                OX, OY = map(int, geo.split("Position:")[1].split()[0].split(","))
-                return True
+        lage = fenster_lage()
+        if lage:
+            OX, OY = lage
+            return True
         time.sleep(0.2)
     return False
 
