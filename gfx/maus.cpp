@@ -11,7 +11,6 @@
 #include "platform/dos/textscreen.h"
 #include "platform/host/host.h"
 #include "platform/mouse/maustreiber.h"
-#include "platform/video/vesa.h"
 #include "system/bytes.h"
 #include "system/eingabe.h"
 #include "system/pfade.h"
@@ -95,10 +94,6 @@ void Irq_Zeiger_Bewegen()
         Irq_Hintergrund_Zurueck();
         Irq_Zeiger_Zeichnen();
         Bank_Restore();
-        // the display shows a hand-over at once but compares only these rows:
-        // a whole page sixty times a second was most of what a moving hand cost
-        Vesa_Zeilen_Gezeichnet(Z.Gezeichnet_Y, Z.Aktuell->Hoehe);
-        Vesa_Zeilen_Gezeichnet(Ecke_Y(), Z.Aktuell->Hoehe);
         Z.Gemeldet_X = Z.Neu_X;
         Z.Gemeldet_Y = Z.Neu_Y;
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Presses outside the window and a chord across its edge, then a resting press
-(X11 with XTest; not run by the test suite). With the game's set-up page of a
-new game standing on $DISPLAY:
+(X11 with XTest; not run by the test suite). With a new game's first page (the
+start menu with its "Saisons" card) standing on $DISPLAY:
 
   scripts/akkord_setup.py [N [beides|flush|akkord]]
 

@@ -152,7 +152,7 @@ def druck(x, y, anzahl, rechteck):
 # What vergleich measures: a name, the arguments of one run of this script,
 # and the target the first game is judged by (a bound, and whether it is a
 # ceiling "<=", a strict ceiling "<" or a floor ">=").
-REGLER = ["regler", "1", "100", "220", "218"]  # the price slider, held and moved every 1 ms
+REGLER = ["regler", "1", "100", "210", "218"]  # the price slider (x 91-214), held and moved every 1 ms
 MESSUNGEN = [
     ("moves every 1 ms", ["cpu", "1"], (1.0, "<=")),
     ("moves every 10 ms", ["cpu", "10"], (1.0, "<=")),

@@ -153,7 +153,6 @@ struct Host_State {
     Host_Callback video_fn = nullptr;
     void* video_user = nullptr;
     bool video_sofort = false;  // the display is asked from a wait: present now
-    bool video_hand = false;    // ... at a hand-over of moves
     uint64_t selbst_bis = 0;    // polls before this time leave the display alone
     SDL_Window* window = nullptr;
     bool fenster_gezeigt = false;  // the program has shown its window (it does so once)
@@ -1335,9 +1334,9 @@ void Host_Poll()
     // the hand is, and the display, which looks at most once a frame, may
     // have looked just before (at a tick) and would show it a frame late.
     if (h.video_fn && Host_Time_Us() >= h.selbst_bis) {
-        h.video_sofort = h.video_hand = eingabe == EINGABE_BEWEGUNG && !h.virtuell;
+        h.video_sofort = eingabe == EINGABE_BEWEGUNG && !h.virtuell;
         h.video_fn(h.video_user);
-        h.video_sofort = h.video_hand = false;
+        h.video_sofort = false;
     }
     if (end_signal) h.quit_requested = true;
     if (h.backend == HOST_WINDOW && !h.virtuell && !busy && !h.quit_requested) Idle_Sleep();
@@ -1532,8 +1531,6 @@ void Host_Window_Size(int* breite, int* hoehe)
 }
 
 bool Host_Video_Sofort() { return H().video_sofort; }
-
-bool Host_Video_Hand() { return H().video_hand; }
 
 void Host_Present_Jetzt()
 {

@@ -235,10 +235,6 @@ void Host_Set_Present_Beobachter(Host_Bild_Fn fn, void* user);
 constexpr uint64_t WARTEN_ZEIGEN_US = 40000;
 void Host_Set_Video_Source(Host_Callback fn, void* user);
 bool Host_Video_Sofort();
-// True while the video source is asked at a hand-over of the hand's moves
-// (the window's clock; Host_Video_Sofort is then true as well): what has to
-// show at once is the pointer the handler drew, the rest can wait its turn.
-bool Host_Video_Hand();
 // Has the video source present what is drawn, now (Host_Video_Sofort true
 // during that call); nothing inside a poll point.
 void Host_Present_Jetzt();

@@ -71,9 +71,6 @@ struct Karten_Zustand {
     bool je_gezeigt = false;
     uint64_t letzte_pruefung = 0;
     int unveraendert = 0;  // checks in a row that found the page as shown
-    // rows of the visible page the pointer's handler drew since the last look
-    std::vector<uint8_t> hand_zeilen;
-    bool hand_gezeichnet = false;
 };
 
 Karten_Zustand& K()
@@ -372,21 +369,7 @@ uint64_t Bild_Dauer()
     return a.grafik && a.modus == 0x13 ? BILD_US_VGA : BILD_US_VESA;
 }
 
-void Present_Quelle(void*)
-{
-    if (Host_Video_Hand())
-        Vesa_Present_Hand();
-    else
-        Vesa_Present_Check(Host_Video_Sofort());
-}
-
-void Hand_Zeilen_Vergessen()
-{
-    auto& k = K();
-    if (!k.hand_gezeichnet) return;
-    std::fill(k.hand_zeilen.begin(), k.hand_zeilen.end(), uint8_t{0});
-    k.hand_gezeichnet = false;
-}
+void Present_Quelle(void*) { Vesa_Present_Check(Host_Video_Sofort()); }
 
 // RGB565 and RGB555 to 0x00RRGGBB, the low bits filled from the high ones so
 // that white stays white (the rest of a row after the blocks of eight below).
@@ -629,8 +612,6 @@ void Vesa_Einbauen(const Vesa_Karte& karte)
     k.gezeigt = Vesa_Anzeige{};
     k.letzte_pruefung = 0;
     k.unveraendert = 0;
-    k.hand_zeilen.clear();
-    k.hand_gezeichnet = false;
     k.eingebaut = true;
     Host_Set_Video_Source(Present_Quelle, nullptr);
 }
@@ -831,29 +812,17 @@ bool Vesa_Sichtbare_Seite(std::vector<uint32_t>& pixel, int* breite, int* hoehe)
     return true;
 }
 
-namespace {
-
-// Looks at the visible page and presents what changed since it was shown. With
-// `nur_hand` only the rows the pointer's handler drew are compared; the regular
-// look's time and its count of quiet looks stay as they were, so that the
-// page's own changes are still seen at its pace however fast the hand goes.
-void Seite_Zeigen(bool sofort, bool nur_hand)
+void Vesa_Present_Check(bool sofort)
 {
     if (!K().eingebaut || !Host_Is_Open()) return;
     auto& k = K();
     uint64_t jetzt = Host_Time_Us();
     uint64_t abstand = k.unveraendert >= PRESENT_RUHIG_AB ? PRESENT_RUHE_US : PRESENT_ABSTAND_US;
-    const bool faellig = !k.je_gezeigt || jetzt - k.letzte_pruefung >= abstand;
-    if (!sofort && !faellig) return;
-    // a hand-over at the time of the regular look takes the whole page: the
-    // pointer's rows are in it, and the page is compared once, not twice
-    nur_hand = nur_hand && !faellig;
-    if (nur_hand && !k.hand_gezeichnet) return;
+    if (!sofort && k.je_gezeigt && jetzt - k.letzte_pruefung < abstand) return;
+    k.letzte_pruefung = jetzt;
     const Vesa_Anzeige& a = k.anzeige;
     const Vesa_Anzeige& g = k.gezeigt;
     if (!a.grafik) {
-        k.letzte_pruefung = jetzt;
-        Hand_Zeilen_Vergessen();
         // back in text mode: the window goes black once
         if (!k.je_gezeigt || !g.grafik) return;
         const std::vector<uint32_t> schwarz(static_cast<size_t>(g.breite) * static_cast<size_t>(g.hoehe), 0);
@@ -875,8 +844,6 @@ void Seite_Zeigen(bool sofort, bool nur_hand)
                              g.breite == a.breite && g.hoehe == a.hoehe && g.bits == a.bits &&
                              k.schatten.size() == seite && erhalten &&
                              (a.bits != 8 || std::memcmp(k.schatten_dac, k.dac, sizeof k.dac) == 0);
-    if (!gleiche_art) nur_hand = false;
-    if (!nur_hand) k.letzte_pruefung = jetzt;
     // Only the rows that changed are taken again, in bands: the office's
     // running ticker changes a strip at the foot of the page while the club's
     // crest turns at its head, and copying and converting all the rows between
@@ -887,7 +854,6 @@ void Seite_Zeigen(bool sofort, bool nur_hand)
     const size_t zeilen_pixel = std::min(static_cast<size_t>(a.breite), zeile / static_cast<size_t>(pixel_bytes));
     if (gleiche_art) {
         for (int y = 0; y < a.hoehe; y++) {
-            if (nur_hand && !k.hand_zeilen[static_cast<size_t>(y)]) continue;
             const size_t ab = static_cast<size_t>(y) * zeile;
             if (std::memcmp(k.schatten.data() + ab, k.lfb + ab, zeile) == 0) continue;
             // and within the row only the columns that changed: the crest
@@ -907,17 +873,15 @@ void Seite_Zeigen(bool sofort, bool nur_hand)
                 baender[anzahl++] = Host_Band{y, 1, x_von, x_bis - x_von};
             }
         }
-        Hand_Zeilen_Vergessen();
         if (anzahl == 0) {
-            if (!nur_hand && k.unveraendert < PRESENT_RUHIG_AB) k.unveraendert++;
+            if (k.unveraendert < PRESENT_RUHIG_AB) k.unveraendert++;
             return;
         }
     } else {
-        Hand_Zeilen_Vergessen();
         k.schatten.resize(seite);
         baender[anzahl++] = Host_Band{0, a.hoehe, 0, a.breite};
     }
-    if (!nur_hand) k.unveraendert = 0;
+    k.unveraendert = 0;
     std::memcpy(k.schatten_dac, k.dac, sizeof k.dac);
     k.gezeigt = a;
     k.je_gezeigt = true;
@@ -933,21 +897,4 @@ void Seite_Zeigen(bool sofort, bool nur_hand)
         }
     }
     Host_Present_Baender(bild, a.breite, a.hoehe, a.breite, baender, anzahl);
-}
-
-}  // namespace
-
-void Vesa_Present_Check(bool sofort) { Seite_Zeigen(sofort, false); }
-
-void Vesa_Present_Hand() { Seite_Zeigen(true, true); }
-
-void Vesa_Zeilen_Gezeichnet(int y_von, int zeilen)
-{
-    auto& k = K();
-    const int hoehe = k.anzeige.grafik ? k.anzeige.hoehe : 0;
-    const int von = std::max(y_von, 0), bis = std::min(y_von + std::max(zeilen, 0), hoehe);
-    if (von >= bis) return;
-    if (k.hand_zeilen.size() < static_cast<size_t>(hoehe)) k.hand_zeilen.resize(static_cast<size_t>(hoehe), 0);
-    std::fill(k.hand_zeilen.begin() + von, k.hand_zeilen.begin() + bis, uint8_t{1});
-    k.hand_gezeichnet = true;
 }

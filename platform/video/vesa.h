@@ -123,11 +123,3 @@ void Vesa_Breite_Wandlung(bool erlaubt);
 // Presents the visible page when it changed since the last presentation and
 // at least 1/60 s has passed (always when `sofort`). Run at every poll point.
 void Vesa_Present_Check(bool sofort = false);
-// The pointer's handler drew rows y_von .. y_von + zeilen - 1 of the visible
-// page (where the pointer left and where it went).
-void Vesa_Zeilen_Gezeichnet(int y_von, int zeilen);
-// A hand-over of the hand's moves: shows at once what changed in the rows
-// drawn since the last look (Vesa_Zeilen_Gezeichnet). The rest of the page is
-// left to the regular check, unless that is due now: then the whole page is
-// compared, once.
-void Vesa_Present_Hand();

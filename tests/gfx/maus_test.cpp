@@ -119,7 +119,7 @@ protected:
     void SetUp() override
     {
         Alles_Zuruecksetzen();
-        Maus_Test_Start();
+        Maus_Test_Start(hinter);
         dir.schreibe("ptr/drei.ptr", Test_Pointer(3, 2));
         dir.schreibe("ptr/eins.ptr", Test_Pointer(1, 0));
         ASSERT_TRUE(Dos_Open(dir.pfad().c_str()));
@@ -203,6 +203,7 @@ protected:
 
     Temp_Verzeichnis dir;
     std::vector<Pointer*> geladen;
+    Host_Backend hinter = HOST_MEMORY;
 };
 
 }  // namespace
@@ -963,81 +964,49 @@ TEST_F(Maus_Test, TheAutoClicksButtonGoingDownIsOneClickWhereTheHandIs)
 }
 
 // ---- The pointer at a hand-over ---------------------------------------------------
-// The window shows a hand-over of the hand's moves at once, but looks only at
-// the rows the pointer left and entered; whatever else the game drew comes with
-// the display's regular look.
+// The window shows a hand-over of the hand's moves at once, and what it shows
+// is one whole page: a page the game put up just before (a talk opened while
+// the hand moves) comes whole with the pointer, never as the band of rows
+// around the pointer over the page before.
 
 namespace {
 
 class Maus_Uebergabe_Test : public Maus_Test {
 protected:
-    // The frame shows the page's pixels in the rectangle (clipped to the page).
-    static bool Gezeigt_Wie_Seite(int rx, int ry, int rw, int rh)
-    {
-        int w = 0, h = 0;
-        const std::vector<uint32_t>& frame = Host_Last_Frame(&w, &h);
-        std::vector<uint32_t> seite;
-        if (!Vesa_Sichtbare_Seite(seite, &w, &h) || frame.size() != seite.size()) return false;
-        for (int y = std::max(ry, 0); y < std::min(ry + rh, h); y++)
-            for (int x = std::max(rx, 0); x < std::min(rx + rw, w); x++) {
-                const size_t i = static_cast<size_t>(y * w + x);
-                if (frame[i] != seite[i]) return false;
-            }
-        return true;
-    }
-    // The hand at (100, 100) with the pointer drawn there, and a regular look
-    // that showed the page just now.
-    Pointer* Aufstellen()
-    {
-        Muster_Malen();
-        Pointer* p = Laden("eins.ptr");
-        Set_Pointer(p);
-        Bewegen(100, 100);
-        Host_Advance_Us(20000);
-        EXPECT_TRUE(Gezeigt_Wie_Seite(0, 0, 640, 480));
-        return p;
-    }
-    static constexpr int MALEN_X = 500, MALEN_Y = 400;  // far from the hand's rows
-    static void Spiel_Malt() { Schreibe_U16(Vram(static_cast<size_t>(MALEN_Y * 640 + MALEN_X) * 2), 0xFFFF); }
-    static bool Malen_Gezeigt()
-    {
-        int w = 0, h = 0;
-        return Host_Last_Frame(&w, &h).at(static_cast<size_t>(MALEN_Y * 640 + MALEN_X)) == 0xFFFFFFu;
-    }
+    // the window's own back end (SDL's dummy driver as the tests run), whose
+    // clock is the wall's: the hand-over is the window's
+    Maus_Uebergabe_Test() { hinter = HOST_WINDOW; }
 };
 
 }  // namespace
 
-TEST_F(Maus_Uebergabe_Test, TheHandOverShowsThePointerWhereItWentAndNowhereElse)
+TEST_F(Maus_Uebergabe_Test, APageDrawnJustBeforeAHandOverShowsWhole)
 {
-    Pointer* p = Aufstellen();
+    Muster_Malen();
+    const std::vector<uint8_t> naechste(Vram(), Vram() + 640 * 480 * 2);
+    for (size_t i = 0; i < naechste.size(); i++) Vram()[i] = static_cast<uint8_t>(~naechste[i]);
+    Pointer* p = Laden("eins.ptr");
+    Set_Pointer(p);
+    Host_Present_Jetzt();
+    fprintf(stderr,"T1 %llu\n",(unsigned long long)Host_Time_Us());
+    // the next page, put up within the frame that showed the last
+    Hide_Pointer();
+    std::copy(naechste.begin(), naechste.end(), Vram());
+    Show_Pointer();
+    fprintf(stderr,"T2 %llu\n",(unsigned long long)Host_Time_Us());
+    const uint64_t n = Host_Present_Count();
     Bewegen(300, 200);
     ASSERT_TRUE(Steht_Bei(p, 300, 200));
-    Spiel_Malt();
-    const uint64_t n = Host_Present_Count();
-    Vesa_Present_Hand();
-    EXPECT_EQ(Host_Present_Count(), n + 1);
-    EXPECT_TRUE(Gezeigt_Wie_Seite(300 - p->Hot_X, 200 - p->Hot_Y, p->Breite, p->Hoehe)) << "where the pointer went";
-    EXPECT_TRUE(Gezeigt_Wie_Seite(100 - p->Hot_X, 100 - p->Hot_Y, p->Breite, p->Hoehe)) << "where it left";
-    EXPECT_FALSE(Malen_Gezeigt()) << "the rest of the page waits for the regular look";
-    // a hand-over that moved no pointer has nothing to show at once
-    Spiel_Malt();
-    Vesa_Present_Hand();
-    EXPECT_EQ(Host_Present_Count(), n + 1);
-}
-
-TEST_F(Maus_Uebergabe_Test, WhatTheGameDrewComesWithTheRegularLookWhileTheHandGoesOn)
-{
-    Aufstellen();
-    Spiel_Malt();
-    // the hand goes on, handed over every 4 ms: the regular look still comes
-    // a frame after the last one
-    for (int i = 0; i < 6 && !Malen_Gezeigt(); i++) {
-        Host_Warten_Us(4000);
-        Bewegen(300 + i, 200);
-        Vesa_Present_Hand();
-        EXPECT_TRUE(Gezeigt_Wie_Seite(0, 190, 640, 20)) << "the pointer's rows at hand-over " << i;
-    }
-    EXPECT_TRUE(Malen_Gezeigt());
-    EXPECT_TRUE(Gezeigt_Wie_Seite(0, 0, 640, 480));
+    ASSERT_EQ(Host_Present_Count(), n + 1) << "the hand-over is shown at once";
+    int w = 0, h = 0;
+    std::vector<uint32_t> seite;
+    ASSERT_TRUE(Vesa_Sichtbare_Seite(seite, &w, &h));
+    const std::vector<uint32_t>& frame = Host_Last_Frame(&w, &h);
+    ASSERT_EQ(frame.size(), seite.size());
+    int falsch = 0, erste_zeile = -1;
+    for (size_t i = 0; i < seite.size(); i++)
+        if (frame[i] != seite[i]) {
+            if (!falsch++) erste_zeile = static_cast<int>(i / 640);
+        }
+    EXPECT_EQ(falsch, 0) << "pixels of the page before, the first in row " << erste_zeile;
 }

@@ -851,7 +851,9 @@ TEST_F(Torszenen_Verweigert_Test, A_Torn_Last_Line_Left_By_A_Kill_Names_No_Other
             auto nur_eigene = [&](int zeilen) {
                 const Torszenen_Abfrage a = Suche(30, -1, -1, 0);
                 EXPECT_EQ(a.treffer, ganz ? 1 : 0);
-                if (a.treffer) EXPECT_EQ(a.nummer, 10);
+                if (a.treffer) {
+                    EXPECT_EQ(a.nummer, 10);
+                }
                 const Zeilen_Stand stand = Zeilen_Pruefen();
                 EXPECT_EQ(stand.zeilen, zeilen);
                 EXPECT_EQ(stand.spielen, zeilen);

@@ -327,6 +327,16 @@ TEST_F(Host_X11, MovesAtAThousandASecondAreHandedOverAtTheScreensPaceAndFolded)
         hand.join();
         Pollen_Bis(Host_Time_Us() + 50000);
         const uint64_t gewacht = Host_Fenster_Wecker() - wecker;
+        const auto zuletzt = [this] {
+            int x = -1;
+            for (const Gesehen& g : gesehen_)
+                if (g.ev.art == HOST_EV_MOUSE_MOVE) x = g.ev.x;
+            return x;
+        };
+        // the hand's last place comes with the hand-over after it stood,
+        // which a loaded machine may hold up past the 50 ms above
+        const uint64_t frist = Host_Time_Us() + 500000;
+        while (zuletzt() != Hand_X(MS) && Host_Time_Us() < frist) Host_Poll();
         if (gehalten) Knopf(false);
         int uebergaben = 0;
         for (const Gesehen& g : gesehen_)
@@ -339,10 +349,7 @@ TEST_F(Host_X11, MovesAtAThousandASecondAreHandedOverAtTheScreensPaceAndFolded)
         if (!gehalten) {
             EXPECT_LE(gewacht, 20u) << "the hand followed, the window woke the wait for its hints";
         }
-        int zuletzt = -1;
-        for (const Gesehen& g : gesehen_)
-            if (g.ev.art == HOST_EV_MOUSE_MOVE) zuletzt = g.ev.x;
-        EXPECT_EQ(zuletzt, Hand_X(MS)) << "the pointer stands where the hand stopped";
+        EXPECT_EQ(zuletzt(), Hand_X(MS)) << "the pointer stands where the hand stopped (not handed over in 500 ms)";
         Pollen_Bis(Host_Time_Us() + 100000);
     }
 }

@@ -168,43 +168,6 @@ TEST_F(Vesa_Test, ChangedRowsAloneKeepTheWholeFrameRight)
     EXPECT_TRUE(Ganz_Richtig());
 }
 
-// A hand-over looks only at the rows the pointer's handler drew, unless the
-// regular look is due, the page is shown in another mode or not at all yet:
-// then it takes the whole page, as that look would.
-TEST_F(Vesa_Test, AHandOverTakesTheDrawnRowsAloneUnlessTheWholePageIsDue)
-{
-    struct Fall {
-        const char* was;
-        uint64_t seit_us;    // since the last regular look
-        bool markiert;       // the pointer's rows were drawn
-        bool anderer_modus;  // a mode set since the last look
-        bool ganz;           // the whole page shown after the hand-over
-        bool zeilen;         // the drawn rows shown
-    };
-    const Fall faelle[] = {
-        {"within a frame", 4000, true, false, false, true},
-        {"nothing drawn by the handler", 4000, false, false, false, false},
-        {"the regular look is due", 16000, true, false, true, true},
-        {"a mode set since the look", 4000, true, true, true, true},
-    };
-    for (const Fall& f : faelle) {
-        Host_Reset();
-        Vesa_Einbauen(Vesa_Standard_Karte());
-        Modus(0x111);
-        for (size_t i = 0; i < 640 * 480; i++) Setze16(i, static_cast<uint16_t>(i * 37));
-        Host_Advance_Us(20000);
-        ASSERT_TRUE(Ganz_Richtig()) << f.was;
-        if (f.anderer_modus) Modus(0x110);
-        Setze16(640 * 100 + 50, 0xFFFF);  // the pointer's rows
-        Setze16(640 * 400 + 50, 0xFFFF);  // the game's drawing
-        if (f.markiert) Vesa_Zeilen_Gezeichnet(96, 8);
-        Host_Warten_Us(f.seit_us);
-        Vesa_Present_Hand();
-        EXPECT_EQ(Gezeigt(640 * 100 + 50) == 0xFFFFFFu, f.zeilen) << f.was;
-        EXPECT_EQ(Ganz_Richtig(), f.ganz) << f.was;
-    }
-}
-
 // The rows are converted into the host's own copy of the frame; a host that
 // forgot its frame (reset) or holds another size gets the whole page again,
 // not only the rows that changed.

@@ -1,6 +1,7 @@
 #pragma once
-// A machine with a graphics card for the drawing tests: the in-memory host, the
-// given card, the screen driver started and, when asked, a mode opened.
+// A machine with a graphics card for the drawing tests: the in-memory host (or
+// the window's, when asked), the given card, the screen driver started and, when
+// asked, a mode opened.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,10 @@
 #include "platform/video/vesa.h"
 #include "system/start.h"
 
-inline void Grafik_Test_Start(const Vesa_Karte& karte = Vesa_Standard_Karte(), bool nolinear = false)
+inline void Grafik_Test_Start(const Vesa_Karte& karte = Vesa_Standard_Karte(), bool nolinear = false,
+                              Host_Backend hinter = HOST_MEMORY)
 {
-    Host_Open(HOST_MEMORY);
+    Host_Open(hinter);
     Host_Reset();
     Vesa_Einbauen(karte);
     Screen_Reset();
@@ -34,9 +36,10 @@ inline void Grafik_Test_Ende()
 }
 
 // Opens a mode on a fresh machine; fails the test when it does not open.
-inline void Grafik_Test_Modus(uint32_t modus, const Vesa_Karte& karte = Vesa_Standard_Karte(), bool nolinear = false)
+inline void Grafik_Test_Modus(uint32_t modus, const Vesa_Karte& karte = Vesa_Standard_Karte(), bool nolinear = false,
+                              Host_Backend hinter = HOST_MEMORY)
 {
-    Grafik_Test_Start(karte, nolinear);
+    Grafik_Test_Start(karte, nolinear, hinter);
     ASSERT_EQ(Init_Grafik(), 1);
     ASSERT_EQ(Screen_Open(modus), 3);
 }

@@ -38,10 +38,10 @@ inline void Maus_Bewegen(int x, int y)
     Host_Poll();
 }
 
-inline void Maus_Test_Start()
+inline void Maus_Test_Start(Host_Backend hinter = HOST_MEMORY)
 {
     Maus_Reset_Zustand();
-    Grafik_Test_Modus(0x111);
+    Grafik_Test_Modus(0x111, Vesa_Standard_Karte(), false, hinter);
     Maus_Treiber_Neu();
     Dos_Tastatur_Neu();
     Eingabe_Reset();
