@@ -541,7 +541,7 @@ TEST_F(Host_X11, TheClickThatGaveTheWindowTheFocusDoesNothing)
     Pollen_Bis(Host_Time_Us() + 100000);
     // a click, polled until the window took its release in; whether SDL
     // gave the press as its own
-    const auto druecken = [this, &sdl] {
+    const auto druecken = [&sdl] {
         const Sdl_Druecke vorher = sdl;
         Knopf(true);
         Pollen_Bis(Host_Time_Us() + 80000);
