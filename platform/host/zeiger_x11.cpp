@@ -118,9 +118,10 @@ bool Zeiger_Stelle(int* x, int* y)
 // The server's event `m`, which SDL took in at its millisecond `ms`. SDL
 // counts the window's focus (not that of a grab of the keyboard, a desktop's
 // hot key, nor its own child's) from when it has taken the FocusIn in, which
-// asks the server twice for the keyboard's state, over 10 ms on a loaded
-// machine, while the press came with it: so from the next event it takes in
-// (the server sends the keyboard's state right after a FocusIn).
+// asks the server twice for the keyboard's state: on a loaded machine that
+// took over 10 ms while the press that came with the focus waited. So the
+// focus counts from the next event SDL takes in (the server sends the
+// keyboard's state right after a FocusIn).
 void Fokus_Sehen(const XEvent& m, Uint32 ms)
 {
     auto& z = Z();
