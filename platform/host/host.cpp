@@ -460,7 +460,8 @@ void Tasten_Wie_Server(int server, int x, int y, uint64_t zeit)
 
 // A press or release as the server made it, at its own place, on the
 // buttons its own state field says were held before it; SDL's event of it
-// is not taken (see X11_Meldung).
+// is not taken (see X11_Meldung). A press of no button (the click that gave
+// the window the focus) changes nothing, nor does the release of it.
 void Knopf_Vom_Server(const X11_Hand& m, uint64_t zeit)
 {
     auto& h = H();

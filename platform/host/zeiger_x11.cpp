@@ -10,6 +10,10 @@
 
 namespace {
 
+// how long after the window got the focus a press is still the click that
+// gave it (SDL's X11 driver)
+constexpr Uint32 FOKUS_KLICK_MS = 10;
+
 struct Zeiger_X11 {
     // under X11 an idle poll point waits on the connection itself
     Display* x11 = nullptr;
@@ -26,6 +30,11 @@ struct Zeiger_X11 {
     // A hand that moves is followed: the window selects no moves, and the
     // pointer is asked for once a frame until it stands (see X11_Folgen).
     bool folgen = false;
+    // The window got the focus from elsewhere (at SDL's millisecond
+    // `fokus_ms` once SDL has taken it in), and no press has come since
+    // (see Fokus_Klick).
+    enum { FOKUS_KEINER, FOKUS_KOMMT, FOKUS_DA } fokus = FOKUS_KEINER;
+    Uint32 fokus_ms = 0;
 };
 
 Zeiger_X11& Z()
@@ -106,6 +115,41 @@ bool Zeiger_Stelle(int* x, int* y)
     return true;
 }
 
+// The server's event `m`, which SDL took in at its millisecond `ms`. SDL
+// counts the window's focus (not that of a grab of the keyboard, a desktop's
+// hot key, nor its own child's) from when it has taken the FocusIn in, which
+// asks the server twice for the keyboard's state: on a loaded machine that
+// took over 10 ms while the press that came with the focus waited. So the
+// focus counts from the next event SDL takes in (the server sends the
+// keyboard's state right after a FocusIn).
+void Fokus_Sehen(const XEvent& m, Uint32 ms)
+{
+    auto& z = Z();
+    if (z.fokus == Zeiger_X11::FOKUS_KOMMT) {
+        z.fokus = Zeiger_X11::FOKUS_DA;
+        z.fokus_ms = ms;
+    }
+    if (m.type != FocusIn || m.xfocus.mode == NotifyGrab || m.xfocus.mode == NotifyUngrab ||
+        m.xfocus.detail == NotifyInferior || m.xfocus.detail == NotifyPointer)
+        return;
+    z.fokus = Zeiger_X11::FOKUS_KOMMT;
+}
+
+// Whether a press of X button `knopf` at SDL's millisecond `ms` is the click
+// that gave the window the focus, which belongs to the desktop: SDL drops a
+// press within 10 ms of the focus coming unless its click-through hint is
+// set, and the first press after the focus, of any button but a wheel's,
+// ends the window's claim. (SDL's own event of it is passed over, so the
+// host keeps SDL's rule itself.)
+bool Fokus_Klick(unsigned int knopf, Uint32 ms)
+{
+    auto& z = Z();
+    if ((knopf >= 4 && knopf <= 7) || z.fokus != Zeiger_X11::FOKUS_DA) return false;
+    z.fokus = Zeiger_X11::FOKUS_KEINER;
+    return static_cast<int32_t>(z.fokus_ms + FOKUS_KLICK_MS - ms) > 0 &&
+           !SDL_GetHintBoolean(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, SDL_FALSE);
+}
+
 }  // namespace
 
 void X11_Einrichten(SDL_Window* fenster, X11_Tasten_Fn tasten)
@@ -126,6 +170,7 @@ void X11_Schliessen()
     z.x11_fenster = 0;
     z.tasten = nullptr;
     z.folgen = false;
+    z.fokus = Zeiger_X11::FOKUS_KEINER;
     z.zeiger_x = z.zeiger_y = -1;
 }
 
@@ -209,19 +254,23 @@ bool X11_Folgen(int* x, int* y)
 // last hand-over, a frame's way behind a quick hand; and it drops one that
 // changes nothing in its own state of the buttons, which is stale whenever a
 // release went past the window. The hand crossing the window's edge says
-// which buttons it holds then.
+// which buttons it holds then. The click that gave the window the focus is
+// a press of no button, and its release then changes nothing.
 X11_Art X11_Meldung(const SDL_Event& e, X11_Hand* hand)
 {
     if (!e.syswm.msg || e.syswm.msg->subsystem != SDL_SYSWM_X11) return X11_NICHTS;
     const XEvent& m = e.syswm.msg->msg.x11.event;
+    Fokus_Sehen(m, e.common.timestamp);
     if (m.type == MotionNotify) {
         *hand = {m.xmotion.x, m.xmotion.y, Tasten(m.xmotion.state), 0, false};
         return X11_BEWEGUNG;
     }
-    if ((m.type == ButtonPress || m.type == ButtonRelease) && m.xbutton.button >= Button1 &&
-        m.xbutton.button <= Button3) {
-        *hand = {m.xbutton.x, m.xbutton.y, Tasten(m.xbutton.state), Knopf_Bit(m.xbutton.button),
-                 m.type == ButtonPress};
+    if (m.type == ButtonPress || m.type == ButtonRelease) {
+        const unsigned int knopf = m.xbutton.button;
+        const bool gedrueckt = m.type == ButtonPress;
+        const bool fokus_klick = gedrueckt && Fokus_Klick(knopf, e.common.timestamp);
+        if (knopf < Button1 || knopf > Button3) return X11_NICHTS;
+        *hand = {m.xbutton.x, m.xbutton.y, Tasten(m.xbutton.state), fokus_klick ? 0 : Knopf_Bit(knopf), gedrueckt};
         return X11_KNOPF;
     }
     if (m.type == EnterNotify || m.type == LeaveNotify) {

@@ -22,7 +22,7 @@ enum X11_Art { X11_NICHTS, X11_BEWEGUNG, X11_KNOPF, X11_KANTE };
 struct X11_Hand {
     int x = 0, y = 0;        // where, in the window's pixels
     int tasten = 0;          // the buttons held before it (the event's state)
-    int knopf = 0;           // a press's or release's button bit
+    int knopf = 0;           // a press's or release's button bit (0: the click that gave the focus)
     bool gedrueckt = false;  // a press (else a release)
 };
 
@@ -49,7 +49,8 @@ bool X11_Folgt();
 // A followed hand at a hand-over: true with the place to queue when it moved.
 bool X11_Folgen(int* x, int* y);
 // The server's own event as SDL passes it on: a move of the hand, a press
-// or release, or the hand crossing the window's edge, with what it says.
+// or release, or the hand crossing the window's edge, with what it says (the
+// window getting the focus is noted for the press after it).
 X11_Art X11_Meldung(const SDL_Event& e, X11_Hand* hand);
 // Waits on the connection for at most `rest` microseconds: true when it did
 // (*gekommen: something may have come); false without X11.

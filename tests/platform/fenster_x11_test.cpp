@@ -20,6 +20,7 @@
 #if defined(ELF_XTEST) && defined(ELF_X11)
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <SDL_syswm.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -148,6 +149,8 @@ protected:
         XFlush(hand_);
     }
 
+    static Display* Hand() { return hand_; }
+    static Window Spielfenster() { return fenster_; }
     static int Fx() { return fenster_x_; }
     static int Fy() { return fenster_y_; }
     static void Knopf(bool unten, unsigned int knopf = 1)
@@ -171,6 +174,7 @@ protected:
                     Window kind = 0;
                     if (!XGetWindowAttributes(hand_, kinder[i], &a) || a.map_state != IsViewable) continue;
                     da = XTranslateCoordinates(hand_, kinder[i], wurzel, 0, 0, &fenster_x_, &fenster_y_, &kind);
+                    if (da) fenster_ = kinder[i];
                 }
                 if (kinder) XFree(kinder);
             }
@@ -253,6 +257,7 @@ private:
     static inline pid_t xvfb_ = -1;
     static inline Display* hand_ = nullptr;
     static inline int fenster_x_ = 0, fenster_y_ = 0;
+    static inline Window fenster_ = 0;
     static inline std::pair<bool, std::string> alt_anzeige_, alt_treiber_;
 };
 
@@ -499,6 +504,95 @@ TEST_F(Host_X11, AReleaseMadeOutsideTheWindowIsNotLostNorTheNextPress)
         EXPECT_EQ(knoepfe, std::vector<int>({1, 0})) << "the next press and its release";
         gesehen_.clear();
     }
+}
+
+namespace {
+
+// SDL's own word on the left button's presses: the server's presses and
+// releases as SDL passes them on, and the presses SDL gives as its own.
+struct Sdl_Druecke {
+    int server = 0, los = 0, eigene = 0;
+};
+
+int Sdl_Druecke_Zaehlen(void* user, SDL_Event* e)
+{
+    auto& z = *static_cast<Sdl_Druecke*>(user);
+    if (e->type == SDL_MOUSEBUTTONDOWN && e->button.button == SDL_BUTTON_LEFT) z.eigene++;
+    if (e->type != SDL_SYSWMEVENT || !e->syswm.msg || e->syswm.msg->subsystem != SDL_SYSWM_X11) return 1;
+    const XEvent& m = e->syswm.msg->msg.x11.event;
+    if ((m.type == ButtonPress || m.type == ButtonRelease) && m.xbutton.button == Button1)
+        (m.type == ButtonPress ? z.server : z.los)++;
+    return 1;
+}
+
+}  // namespace
+
+// A player who worked in another window clicks the game's window to bring
+// it back: the click that gives the focus belongs to the desktop. As a
+// click-to-focus window manager passes it on, the window gets the focus and
+// the press comes at once (FocusIn, then ButtonPress, in one batch). SDL
+// drops such a press by its own clock (within 10 ms of the focus), which a
+// loaded machine may stretch: so each click does what SDL makes of it, and
+// SDL drops two of three; the press after one acts, and so does a press made
+// 150 ms after the focus came.
+TEST_F(Host_X11, TheClickThatGaveTheWindowTheFocusDoesNothing)
+{
+    Display* const d = Hand();
+    const Window anderes = XCreateSimpleWindow(d, DefaultRootWindow(d), SCHIRM_BREITE - 40, SCHIRM_HOEHE - 40, 20,
+                                               20, 0, 0, 0);
+    XMapWindow(d, anderes);
+    XSync(d, False);
+    Sdl_Druecke sdl;
+    SDL_AddEventWatch(Sdl_Druecke_Zaehlen, &sdl);
+    Hin(300, 300);
+    Pollen_Bis(Host_Time_Us() + 100000);
+    // a click, polled until the window took its release in; whether SDL
+    // gave the press as its own
+    const auto druecken = [&sdl] {
+        const Sdl_Druecke vorher = sdl;
+        Knopf(true);
+        Pollen_Bis(Host_Time_Us() + 80000);
+        Knopf(false);
+        const uint64_t bis = Host_Time_Us() + 2000000;
+        while (sdl.los == vorher.los && Host_Time_Us() < bis) Host_Poll();
+        Pollen_Bis(Host_Time_Us() + 20000);
+        EXPECT_EQ(sdl.server, vorher.server + 1) << "the server's press seen";
+        return sdl.eigene > vorher.eigene;
+    };
+    const auto fokus_klick = [this, anderes, &druecken](int vorher_ms) {
+        XSetInputFocus(Hand(), anderes, RevertToParent, CurrentTime);
+        XSync(Hand(), False);
+        Pollen_Bis(Host_Time_Us() + 100000);
+        gesehen_.clear();
+        XSetInputFocus(Hand(), Spielfenster(), RevertToParent, CurrentTime);
+        if (vorher_ms) {
+            XSync(Hand(), False);
+            Pollen_Bis(Host_Time_Us() + uint64_t(vorher_ms) * 1000);
+        }
+        return druecken();
+    };
+    const auto knoepfe = [this] {
+        std::vector<int> k;
+        for (const Gesehen& g : gesehen_)
+            if (g.ev.art == HOST_EV_MOUSE_BUTTON) k.push_back(g.ev.buttons);
+        return k;
+    };
+    const std::vector<int> klick = {1, 0};
+    int gefallen = 0;
+    for (int i = 0; i < 3; i++) {
+        const bool sdl_nimmt = fokus_klick(0);
+        gefallen += !sdl_nimmt;
+        EXPECT_EQ(knoepfe(), sdl_nimmt ? klick : std::vector<int>()) << "focus click " << i << " as SDL has it";
+    }
+    EXPECT_GE(gefallen, 2) << "focus clicks SDL dropped of three";
+    gesehen_.clear();
+    EXPECT_TRUE(druecken());
+    EXPECT_EQ(knoepfe(), klick) << "the press after it";
+    EXPECT_TRUE(fokus_klick(150));
+    EXPECT_EQ(knoepfe(), klick) << "a press 150 ms after the focus";
+    SDL_DelEventWatch(Sdl_Druecke_Zaehlen, &sdl);
+    XDestroyWindow(d, anderes);
+    XSync(d, False);
 }
 
 #else

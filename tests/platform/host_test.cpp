@@ -300,6 +300,13 @@ TEST(Host_Fenster, APressAndItsReleaseFetchedTogetherAreBothDelivered)
 
 namespace {
 
+// An input handler that keeps the buttons held after each button event in
+// a std::vector<int>.
+void Knoepfe_Merken(const Host_Event& ev, void* user)
+{
+    if (ev.art == HOST_EV_MOUSE_BUTTON) static_cast<std::vector<int>*>(user)->push_back(ev.buttons);
+}
+
 // An input handler that keeps the stamps of the button events.
 void Knopf_Zeit_Merken(const Host_Event& ev, void* user)
 {
@@ -314,6 +321,27 @@ SDL_Event Linker_Druck()
     e.button.state = SDL_PRESSED;
     return e;
 }
+
+// The window, taking in the X server's events as SDL passes them on, and the
+// buttons held after each of its button events.
+struct Fenster_Mit_X {
+    Fenster_Mit_X()
+    {
+        offen = Host_Open(HOST_WINDOW);
+        Host_Reset();
+        Host_Input_Handler_Add(Knoepfe_Merken, &knoepfe);
+        vorher = SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    }
+    ~Fenster_Mit_X()
+    {
+        SDL_EventState(SDL_SYSWMEVENT, vorher);
+        Host_Reset();
+        Host_Close();
+    }
+    bool offen = false;
+    Uint8 vorher = 0;
+    std::vector<int> knoepfe;
+};
 
 }  // namespace
 
@@ -383,16 +411,10 @@ TEST(Host_Fenster, APressCountsWhereTheServerSawItNotWhereTheLastHintLeftThePoin
 // buttons was as stale).
 TEST(Host_Fenster, TheButtonsFollowTheServersStateFieldsAndALostReleaseComesFirst)
 {
-#if defined(SDL_VIDEO_DRIVER_X11)
-    ASSERT_TRUE(Host_Open(HOST_WINDOW));
-    Host_Reset();
-    std::vector<int> knoepfe;
-    Host_Input_Handler_Add(
-        [](const Host_Event& ev, void* user) {
-            if (ev.art == HOST_EV_MOUSE_BUTTON) static_cast<std::vector<int>*>(user)->push_back(ev.buttons);
-        },
-        &knoepfe);
-    const Uint8 vorher = SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+#if defined(ELF_X11)
+    Fenster_Mit_X fenster;
+    ASSERT_TRUE(fenster.offen);
+    std::vector<int>& knoepfe = fenster.knoepfe;
     // the server's events: type, button, state before it; and whether SDL's
     // own event of a press or release comes after it
     struct Server {
@@ -472,11 +494,90 @@ TEST(Host_Fenster, TheButtonsFollowTheServersStateFieldsAndALostReleaseComesFirs
         ASSERT_EQ(SDL_PushEvent(&e), 1);
         Host_Poll();
     }
-    SDL_EventState(SDL_SYSWMEVENT, vorher);
-    Host_Reset();
-    Host_Close();
 #else
-    GTEST_SKIP() << "SDL was built without its X11 driver";
+    GTEST_SKIP() << "built without the window's X code (SDL's X11 driver, Xlib and libXi)";
+#endif
+}
+
+// A player who worked in another window clicks the game's window to bring it
+// back: that click belongs to the desktop, and under a click-to-focus window
+// manager the server sends the window's FocusIn (and the keyboard's state
+// after it) and then the press. SDL drops a press within 10 ms of having
+// taken the focus in (not a grab's focus, nor a child's), unless its
+// click-through hint is set, and only the first press after it; the host,
+// taking its presses from the server's events, keeps the same rule. The
+// release of a dropped press changes nothing, and the next press acts. The
+// events carry SDL's own stamps (its milliseconds).
+TEST(Host_Fenster, TheClickThatGaveTheWindowTheFocusDoesNothing)
+{
+#if defined(ELF_X11)
+    Fenster_Mit_X fenster;
+    ASSERT_TRUE(fenster.offen);
+    std::vector<int>& knoepfe = fenster.knoepfe;
+    struct Fall {
+        const char* was;
+        int modus, detail;  // the FocusIn's
+        Uint32 genommen_ms; // SDL's taking the FocusIn in (its questions to the server)
+        Uint32 nach_ms;     // the press after that
+        bool durch;         // the click-through hint set
+        bool faellt;        // SDL drops the press
+    } const faelle[] = {
+        {"a press at once", NotifyNormal, NotifyNonlinear, 0, 0, false, true},
+        {"a press 9 ms after", NotifyNormal, NotifyAncestor, 0, 9, false, true},
+        {"a press 10 ms after", NotifyNormal, NotifyNonlinear, 0, 10, false, false},
+        {"a press 150 ms after", NotifyNormal, NotifyNonlinear, 0, 150, false, false},
+        {"a press at once, the focus taken in over 20 ms", NotifyNormal, NotifyNonlinear, 20, 0, false, true},
+        {"the focus of a keyboard grab", NotifyGrab, NotifyNonlinear, 0, 0, false, false},
+        {"the focus back after a keyboard grab", NotifyUngrab, NotifyNonlinear, 0, 0, false, false},
+        {"the focus from a child window", NotifyNormal, NotifyInferior, 0, 0, false, false},
+        {"the focus under the pointer", NotifyNormal, NotifyPointer, 0, 0, false, false},
+        {"the click-through hint set", NotifyNormal, NotifyNonlinear, 0, 0, true, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        knoepfe.clear();
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, f.durch ? "1" : "0");
+        const Uint32 jetzt = SDL_GetTicks();
+        // the focus and the keyboard's state; the click, with SDL's events
+        // where SDL gives them; a click at the same millisecond
+        constexpr int N = 6;
+        SDL_SysWMmsg meldungen[N]{};
+        for (SDL_SysWMmsg& m : meldungen) m.subsystem = SDL_SYSWM_X11;
+        XEvent& fokus = meldungen[0].msg.x11.event;
+        fokus.type = FocusIn;
+        fokus.xfocus.mode = f.modus;
+        fokus.xfocus.detail = f.detail;
+        meldungen[1].msg.x11.event.type = KeymapNotify;
+        for (int i = 2; i < N; i++) {
+            XButtonEvent& b = meldungen[i].msg.x11.event.xbutton;
+            b.type = i % 2 ? ButtonRelease : ButtonPress;
+            b.button = Button1;
+            b.state = i % 2 ? Button1Mask : 0;
+            b.x = b.y = 40;
+        }
+        const Uint32 stempel[N] = {jetzt - f.nach_ms - f.genommen_ms, jetzt - f.nach_ms, jetzt, jetzt, jetzt, jetzt};
+        for (int i = 0; i < N; i++) {
+            // added with their own stamps (SDL_PushEvent stamps them now)
+            SDL_Event e{};
+            e.type = SDL_SYSWMEVENT;
+            e.syswm.timestamp = stempel[i];
+            e.syswm.msg = &meldungen[i];
+            ASSERT_EQ(SDL_PeepEvents(&e, 1, SDL_ADDEVENT, 0, 0), 1);
+            if (i < 2 || (i < 4 && f.faellt)) continue;
+            SDL_Event k = Linker_Druck();
+            k.common.timestamp = jetzt;
+            if (i % 2) {
+                k.type = SDL_MOUSEBUTTONUP;
+                k.button.state = SDL_RELEASED;
+            }
+            ASSERT_EQ(SDL_PeepEvents(&k, 1, SDL_ADDEVENT, 0, 0), 1);
+        }
+        Host_Poll();
+        EXPECT_EQ(knoepfe, f.faellt ? std::vector<int>({1, 0}) : std::vector<int>({1, 0, 1, 0}));
+    }
+    SDL_ResetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH);
+#else
+    GTEST_SKIP() << "built without the window's X code (SDL's X11 driver, Xlib and libXi)";
 #endif
 }
 
