@@ -445,10 +445,11 @@ void Knopf_Einreihen(int x, int y, uint64_t zeit)
 // The server says which buttons are held at (x, y) (the window's pixels):
 // one the host still holds that the server has up was let go where the
 // window heard nothing of it, and its release comes now, there. SDL gives
-// up the server's grab of a press at times (when the hand comes back into
-// the window, or leaves it, with a button held), and the release then went
-// to whatever window the hand was over: the button stayed down for the
-// game, and its next press was no change. A button the server holds that
+// up the server's grab of a press when it takes in the hand's coming into
+// the window after the press was made (a hand that comes in and presses at
+// once), and a release made outside then went to whatever window the hand
+// was over: the button stayed down for the game, and SDL, whose own state
+// said so too, dropped its next press. A button the server holds that
 // the host does not was pressed outside the window: no press of the game's.
 void Tasten_Wie_Server(int server, int x, int y, uint64_t zeit)
 {

@@ -448,12 +448,9 @@ TEST_F(Host_X11, APressMadeWhileTheHandMovesIsDeliveredAtOnce)
 }
 
 
-// A release made outside the window is not lost, nor is the next press. SDL
-// gives up the server's grab of a press when it takes in the hand's coming
-// into the window after the press was made (a hand that comes in and
-// presses at once), and a release made outside then went to no window of
-// ours: the button read down, and SDL, whose own state said so too, dropped
-// the next press of it. The buttons follow the server: the release comes
+// A release made outside the window is not lost, nor is the next press,
+// after a hand that came in and pressed at once (why it went to no window of
+// ours: Tasten_Wie_Server). The buttons follow the server: the release comes
 // while the hand is still outside, and the next press inside is one.
 TEST_F(Host_X11, AReleaseMadeOutsideTheWindowIsNotLostNorTheNextPress)
 {

@@ -404,9 +404,8 @@ TEST(Host_Fenster, APressCountsWhereTheServerSawItNotWhereTheLastHintLeftThePoin
 // The buttons follow the server's own word on them: the state field of a
 // press, a release, a move or the hand's crossing of the window's edge says
 // which were held before it. A button the window holds that the server has
-// up was let go where the window heard nothing (SDL gave up the server's
-// grab of the press and the release went to another window): its release
-// comes first, and the press after it is one. SDL's own event of a server's
+// up was let go where the window heard nothing (see Tasten_Wie_Server): its
+// release comes first, and the press after it is one. SDL's own event of a server's
 // press is not taken, nor missed when SDL drops it (its state of the
 // buttons was as stale).
 TEST(Host_Fenster, TheButtonsFollowTheServersStateFieldsAndALostReleaseComesFirst)
