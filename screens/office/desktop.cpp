@@ -236,7 +236,11 @@ Bild* Rechner_Stueck(int i)
         if (!v.Haelt()) return b;
         v.Halten(i, b);
     }
-    return Bild_Kopie(b);
+    // the copy writes every pixel: clearing it first would cost as much again
+    if (!b || !b->Map || b->Map->Gepackt) return Bild_Kopie(b);
+    Bild* k = Alloc_Bild(b->Map->Br, b->Map->Ho, b->Map->Tiefe | BILD_UNGELOESCHT);
+    if (k) Blit_Bild(b, 0, 0, b->Map->Br, b->Map->Ho, k, 0, 0);
+    return k;
 }
 
 // The picture `zeichnen` makes of a file: the kept one while it is made of the
