@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "system/bytes.h"
@@ -235,7 +236,11 @@ Bild* Rechner_Stueck(int i)
         if (!v.Haelt()) return b;
         v.Halten(i, b);
     }
-    return Bild_Kopie(b);
+    // the copy writes every pixel: clearing it first would cost as much again
+    if (!b || !b->Map || b->Map->Gepackt) return Bild_Kopie(b);
+    Bild* k = Alloc_Bild(b->Map->Br, b->Map->Ho, b->Map->Tiefe | BILD_UNGELOESCHT);
+    if (k) Blit_Bild(b, 0, 0, b->Map->Br, b->Map->Ho, k, 0, 0);
+    return k;
 }
 
 // The picture `zeichnen` makes of a file: the kept one while it is made of the
@@ -438,7 +443,7 @@ int Preis_Schritte(int preis, int max)
 
 // The account box 148 x 108 with the price bar (at most `schritte` steps
 // filled) and the two balances; null without the box.
-Bild* Kasten_Bild(int schritte)
+Bild* Kasten_Bild(int schritte, int32_t konto, int32_t sparbuch)
 {
     if (Manager_Aktuell >= MANAGER_SLOTS) return nullptr;
     Bild* kasten = Rechner_Stueck(STUECK_KASTEN);
@@ -452,13 +457,20 @@ Bild* Kasten_Bild(int schritte)
         Set_Font(kasten, Helv09, 17, 2);
         Draw_Text(kasten, Get_Text(-147), 6, 40, GELB);
         char t[48] = {};
-        Betrag_Text(t, m.Kontostand, BETRAG_DM, "");
+        Betrag_Text(t, konto, BETRAG_DM, "");
         Draw_Text_Right(kasten, t, 140, 6, GELB);
         t[0] = 0;
-        Betrag_Text(t, m.Sparbuch, BETRAG_DM, "");
+        Betrag_Text(t, sparbuch, BETRAG_DM, "");
         Draw_Text_Right(kasten, t, 140, 20, GELB);
     }
     return kasten;
+}
+
+Bild* Kasten_Bild(int schritte)
+{
+    if (Manager_Aktuell >= MANAGER_SLOTS) return nullptr;
+    const Manager_Satz& m = Manager[Manager_Aktuell];
+    return Kasten_Bild(schritte, m.Kontostand, m.Sparbuch);
 }
 
 void Konto_Kasten(int n)
@@ -615,6 +627,106 @@ void Draw_Desktop()
         Build_Boersen_Ticker();
         if (!Ticker_Streifen) Ticker_Streifen = Make_Boersen_Laufschrift(Text_Puffer);
     }
+}
+
+namespace {
+
+// A widget the desk draws: visible, on one of the levels it draws.
+bool Gezeichnet(int n)
+{
+    const Widget_Satz w = Get_Widget(n);
+    return n < Desktop_Anzahl && w.sichtbar && w.ebene >= 0 && w.ebene < Desktop_Anzahl;
+}
+
+struct Rechteck {
+    int x = 0, y = 0, br = 0, ho = 0;
+};
+
+const uint8_t* Pixel_Bei(const Bild_Map& m, int x, int y)
+{
+    return m.Pixel + size_t(y) * size_t(m.Zeilen_Bytes) + size_t(x) * size_t(Bytes_Pro_Pixel(m.Tiefe));
+}
+
+// Two pictures whose pixels can be set side by side byte for byte.
+bool Vergleichbar(const Bild* a, const Bild* b)
+{
+    return a && b && a->Map && b->Map && a->Map->Pixel && b->Map->Pixel && !a->Map->Gepackt && !b->Map->Gepackt &&
+           a->Map->Tiefe == b->Map->Tiefe && !Ist_Screen_Bild(a) && !Ist_Screen_Bild(b);
+}
+
+// The smallest rectangle holding every pixel in which a and b (of one size)
+// differ; empty (br 0) when none does.
+Rechteck Unterschied(const Bild* a, const Bild* b)
+{
+    const Bild_Map& ma = *a->Map;
+    const int bpp = Bytes_Pro_Pixel(ma.Tiefe);
+    const size_t zeile = size_t(ma.Br) * size_t(bpp);
+    int x0 = ma.Br, x1 = -1, y0 = ma.Ho, y1 = -1;
+    for (int y = 0; y < ma.Ho; y++) {
+        const uint8_t* pa = Pixel_Bei(ma, 0, y);
+        const uint8_t* pb = Pixel_Bei(*b->Map, 0, y);
+        if (std::memcmp(pa, pb, zeile) == 0) continue;
+        const auto vorn = std::mismatch(pa, pa + zeile, pb).first - pa;
+        const auto hinten = std::mismatch(std::make_reverse_iterator(pa + zeile), std::make_reverse_iterator(pa),
+                                          std::make_reverse_iterator(pb + zeile))
+                                .first;
+        const auto letztes = hinten.base() - 1 - pa;
+        x0 = std::min(x0, int(vorn / bpp));
+        x1 = std::max(x1, int(letztes / bpp));
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    if (x1 < 0) return {};
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// Whether `ziel` shows rectangle r of `quelle` at (zx + r.x, zy + r.y) pixel
+// for pixel; false where the rectangle runs off it.
+bool Zeigt(const Bild* ziel, int zx, int zy, const Bild* quelle, const Rechteck& r)
+{
+    const Bild_Map& mz = *ziel->Map;
+    if (zx + r.x < 0 || zy + r.y < 0 || zx + r.x + r.br > mz.Br || zy + r.y + r.ho > mz.Ho) return false;
+    const size_t zeile = size_t(r.br) * size_t(Bytes_Pro_Pixel(mz.Tiefe));
+    for (int y = r.y; y < r.y + r.ho; y++)
+        if (std::memcmp(Pixel_Bei(mz, zx + r.x, zy + y), Pixel_Bei(*quelle->Map, r.x, y), zeile) != 0) return false;
+    return true;
+}
+
+}  // namespace
+
+bool Konto_Nachzeichnen(int32_t konto, int32_t sparbuch)
+{
+    const int m = Manager_Aktuell;
+    if (!Arbeits_Bild || m >= MANAGER_SLOTS) return true;
+    // the club-image gauge reads the balance too; reckoned as the desk drawn
+    // anew reckons it, it must stand still
+    if (Gezeichnet(DESKTOP_IMAGE_WIDGET)) {
+        const int gezeigt = Manager[m].Ansehen;
+        if (Calc_Vereinsansehen(m) != gezeigt) return false;
+    }
+    if (!Gezeichnet(DESKTOP_KONTO_WIDGET)) return true;
+    const Widget_Satz w = Get_Widget(DESKTOP_KONTO_WIDGET);
+    Bild* alt = Kasten_Bild(30, konto, sparbuch);
+    Bild* neu = Kasten_Bild(30);
+    bool gelungen = !alt && !neu;
+    if (Vergleichbar(alt, neu) && Vergleichbar(neu, Arbeits_Bild)) {
+        // the figures that changed, where the desk still shows them as drawn:
+        // a widget stacked over them, or the clock, wants the desk drawn whole
+        const Rechteck r = Unterschied(alt, neu);
+        const int x = w.x + 8, y = w.y + 8;
+        gelungen = r.br == 0 || Zeigt(Arbeits_Bild, x, y, alt, r);
+        if (r.br > 0 && gelungen) {
+            Blit_Bild(neu, r.x, r.y, r.br, r.ho, Arbeits_Bild, x + r.x, y + r.y);
+            if (Screen_Da()) {
+                Hide_Pointer();
+                Blit_Bild(Arbeits_Bild, x + r.x, y + r.y, r.br, r.ho, &Screen_Bild, x + r.x, y + r.y);
+                Show_Pointer();
+            }
+        }
+    }
+    Free_Bild(alt);
+    Free_Bild(neu);
+    return gelungen;
 }
 
 Bild* Make_Widget_Bild(int n)

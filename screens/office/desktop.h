@@ -21,6 +21,8 @@ extern int32_t Desktop_Anzahl;
 constexpr int DESKTOP_IMAGE_WIDGET = 13;
 constexpr int DESKTOP_IMAGE_BR = 72;
 constexpr int DESKTOP_IMAGE_HO = 25;
+// The account box with the balances and the ticket-price slider.
+constexpr int DESKTOP_KONTO_WIDGET = 11;
 
 // One widget record, read and written field by field.
 struct Widget_Satz {
@@ -42,6 +44,13 @@ void Desktop_Standard(uint8_t ziel[DESKTOP_WIDGET_BYTES]);
 // Builds the office in the work picture: background, newspaper icon, icon
 // buttons, status line and every visible widget level by level.
 void Draw_Desktop();
+// After money moved with the desk drawn (`konto` and `sparbuch` the balances
+// it was drawn with): the account box's figures that changed go into the work
+// picture and onto the screen as the desk drawn anew shows them. False when
+// only the desk drawn whole shows the money as it stands: something drawn
+// after the box lies over those figures (a widget stacked over it, the
+// clock), or the club-image gauge, which reads the balance too, moved.
+bool Konto_Nachzeichnen(int32_t konto, int32_t sparbuch);
 // A press made on a visible widget drags it while the button is held (the
 // dragged one goes on top) and redraws the desktop.
 void Find_Desktop_Widget(const Maus_Klick& k);

@@ -407,9 +407,10 @@ void Oeffnen(Buero& b)
     const auto vorher = geld();
     Check_Zeitung_Praemie();
     // The waiting paper is paid as it opens, the season's place bonus before
-    // it, after the desk was drawn; the paper closes onto that picture, so
-    // the account box would show the money from before both.
-    if (geld() != vorher) Buero_Zeichnen(b);
+    // it, after the desk was drawn; the paper closes onto that picture, whose
+    // account box shows the money from before both. Its figures are drawn
+    // again, the whole desk only when something lies over them.
+    if (geld() != vorher && !Konto_Nachzeichnen(vorher.first, vorher.second)) Buero_Zeichnen(b);
     Start_Ticker();
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/zuruecksetzen.h"
+#include "business/finanzen.h"
 #include "screens/club/menu_finanzen.h"
 #include "screens/club/menu_verein.h"
 #include "screens/office/desktop.h"
@@ -192,6 +193,14 @@ protected:
         EXPECT_TRUE(Dos_Host_Pfad(Make_Path(name, DIR_DATEN), host));
         EXPECT_EQ(fs::path(host).parent_path(), daten);
         return host;
+    }
+    // The lines of the protocol that hold `text`.
+    size_t Protokoll_Zaehlen(const std::string& text) const
+    {
+        const std::string p = dir.lese("protokol.txt");
+        size_t n = 0;
+        for (size_t i = p.find(text); i != std::string::npos; i = p.find(text, i + 1)) n++;
+        return n;
     }
     Menu_Schirm schirm;
     int16_t gegner[4] = {-1, -1, -1, -1};
@@ -417,35 +426,78 @@ TEST_F(Buero_Test, APressWithTheHandArrivingAndGoingOnAtOnceOpensItsMenu)
 }
 
 // The paper waiting as the office opens is paid as it opens, after the desk
-// was drawn, and closes onto that picture: the account box the player then
-// sees shows the balance less its price, as the desk drawn anew does, not
-// the balance from before.
+// was drawn, and closes onto that picture: the screen the player then sees
+// shows the balance less its price (the season's place bonus with it), as the
+// desk drawn anew does, not the balance from before. The box's changed figures
+// are drawn again alone while nothing lies over them: the desk is drawn once,
+// as on a day without the paper. A widget stacked over the figures, and the
+// club-image gauge moved by the money, have it drawn whole.
 TEST_F(Buero_Test, AfterTheWaitingPaperTheAccountShowsTheBalanceLessItsPrice)
 {
-    Desktop_Standard(Desktop_Widget);
-    Set_S_Buttons(0);
-    News_Ungelesen = 1u;
-    const int32_t vorher = Manager[0].Kontostand;
-    // a right press closes the paper (one that closed at once leaves it to
-    // the empty desk)
-    const uint64_t t = Ui_Spiel_Klick(300, 465, 2, Host_Time_Us() + 1000000);
-    const uint64_t z = Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, t + 300000);
-    Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, z + 300000);
-    EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
-    EXPECT_EQ(Manager[0].Kontostand, vorher - ZEITUNG_PREIS);
-    EXPECT_EQ(News_Ungelesen, 0u);
-    const Widget_Satz w = Get_Widget(11);
-    const auto Kasten = [&](const std::function<uint16_t(int, int)>& px) {
-        std::vector<uint16_t> v;
-        for (int y = w.y; y < w.y + w.ho; y++)
-            for (int x = w.x; x < w.x + w.br; x++) v.push_back(px(x, y));
-        return v;
+    struct Fall {
+        const char* name;
+        bool zeitung, ueber_den_zahlen, praemie;
+        int zeichnungen;  // of the desk, in the turn
+    } faelle[] = {
+        {"no paper", false, false, false, 1},
+        {"the paper", true, false, false, 1},
+        {"the previous meetings over the figures", true, true, false, 2},
+        {"the place bonus moves the gauge", true, false, true, 2},
     };
-    const std::vector<uint16_t> gezeigt = Kasten(Screen_Px);
-    Draw_Desktop();
-    EXPECT_TRUE(gezeigt == Kasten([](int x, int y) { return Px(Arbeits_Bild, x, y); }))
-        << "the box shows another balance than the desk drawn now";
-    Free_Ticker();
+    Start_Flags.PROTOKOLL = 1;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Desktop_Standard(Desktop_Widget);
+        if (f.ueber_den_zahlen) {
+            Widget_Satz w = Get_Widget(12);
+            w.x = 60;
+            w.y = 130;
+            Set_Widget(12, w);
+        }
+        // the office takes its desk from the manager's store
+        Set_S_Buttons(0);
+        News_Ungelesen = f.zeitung ? 1u : 0u;
+        // the gauge reads the balance in steps of 50,000 DM: a bonus of
+        // eighteen places at the third level moves it from here
+        Manager[0].Kontostand = 100003;
+        Manager[0].Liga = 2;
+        Saisonende_Flag = f.praemie;
+        Manager[0].Ereignis[6] = f.praemie ? 18 : 0;
+        const int32_t vorher = Manager[0].Kontostand;
+        const uint8_t ansehen = Calc_Vereinsansehen(0);
+        const size_t zeilen = Protokoll_Zaehlen("FButton Beg");
+        // a right press closes the paper (one that closed at once leaves it
+        // to the empty desk)
+        const uint64_t t = Ui_Spiel_Klick(300, 465, 2, Host_Time_Us() + 1000000);
+        const uint64_t z = Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, t + 300000);
+        Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, z + 300000);
+        EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
+        Free_Ticker();
+        Saisonende_Flag = 0;
+        if (f.praemie) {
+            EXPECT_GT(Manager[0].Kontostand, vorher);
+            EXPECT_NE(Manager[0].Ansehen, ansehen) << "the bonus left the gauge where it stood";
+        } else {
+            EXPECT_EQ(Manager[0].Kontostand, vorher - (f.zeitung ? ZEITUNG_PREIS : 0));
+        }
+        EXPECT_EQ(News_Ungelesen, 0u);
+        EXPECT_EQ(Protokoll_Zaehlen("FButton Beg") - zeilen, size_t(f.zeichnungen) * FBUTTON_LEISTE)
+            << "desks drawn in the turn";
+        // the desk the player sees against the desk drawn now: the account
+        // box, the widgets over it and the gauge
+        std::vector<uint16_t> gezeigt, neu;
+        const auto Kaesten = [&](const std::function<uint16_t(int, int)>& px, std::vector<uint16_t>& v) {
+            for (int n : {DESKTOP_KONTO_WIDGET, 12, DESKTOP_IMAGE_WIDGET}) {
+                const Widget_Satz w = Get_Widget(n);
+                for (int y = w.y; y < w.y + w.ho; y++)
+                    for (int x = w.x; x < w.x + w.br; x++) v.push_back(px(x, y));
+            }
+        };
+        Kaesten(Screen_Px, gezeigt);
+        Draw_Desktop();
+        Kaesten([](int x, int y) { return Px(Arbeits_Bild, x, y); }, neu);
+        EXPECT_TRUE(gezeigt == neu) << "the screen shows another desk than the desk drawn now";
+    }
 }
 
 // ---- Desktop -------------------------------------------------------------------------
