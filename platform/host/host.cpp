@@ -122,6 +122,7 @@ struct Host_State {
     std::vector<Scripted> script;
     uint64_t script_order = 0;
     bool wie_fenster = false;  // scripted events stamped when a pump takes them in
+    bool hand_drin = true;     // the hand in the window, as the crossings handed over say
     Host_Callback quit_fn = nullptr;
     void* quit_user = nullptr;
     bool quit_requested = false;
@@ -562,6 +563,12 @@ void Window_Event(const SDL_Event& e, uint64_t zeit)
         break;
     }
     case SDL_WINDOWEVENT:
+        // the hand over the edge, in order with its moves: the window's last
+        // move before it left holds the pointer on the edge rows
+        if (e.window.event == SDL_WINDOWEVENT_LEAVE || e.window.event == SDL_WINDOWEVENT_ENTER) {
+            ev.art = e.window.event == SDL_WINDOWEVENT_LEAVE ? HOST_EV_HAND_RAUS : HOST_EV_HAND_REIN;
+            h.queue.push_back(ev);
+        }
         // a new or uncovered window surface holds nothing: all of it again
         // (a new size may take another factor)
         if ((e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
@@ -749,6 +756,7 @@ Eingabe_Art Deliver_Input()
         // of moves in a row the last says where the hand is
         if (fenster && ev.art == HOST_EV_MOUSE_MOVE && k + 1 < q.size() && q[k + 1].art == HOST_EV_MOUSE_MOVE)
             continue;
+        if (ev.art == HOST_EV_HAND_RAUS || ev.art == HOST_EV_HAND_REIN) h.hand_drin = ev.art == HOST_EV_HAND_REIN;
         for (size_t i = 0; i < h.handlers.size(); i++)
             if (h.handlers[i].used) h.handlers[i].fn(ev, h.handlers[i].user);
         if (ev.art == HOST_EV_QUIT) h.quit_requested = true;
@@ -1052,6 +1060,7 @@ bool Host_Open(Host_Backend backend)
     h.wach_bis = 0;
     h.bewegung_ab = 0;
     h.frei = 0;
+    h.hand_drin = true;
     if (backend == HOST_WINDOW) {
         if (!Anzeige_Da()) return false;
         // the end signals are the program's (Host_Catch_End_Signals), not SDL's
@@ -1124,6 +1133,7 @@ void Host_Reset()
     h.queue.clear();
     h.script.clear();
     h.wie_fenster = false;
+    h.hand_drin = true;
     h.quit_fn = nullptr;
     h.quit_requested = false;
     h.quit_run = false;
@@ -1400,6 +1410,8 @@ void Host_Script_Event(uint64_t at_us, const Host_Event& ev)
 void Host_Stempel_Wie_Fenster(bool an) { H().wie_fenster = an; }
 
 size_t Host_Events_Pending() { return H().queue.size() + H().script.size(); }
+
+bool Host_Hand_Im_Fenster() { return H().hand_drin; }
 
 void Host_Set_Quit_Handler(Host_Callback fn, void* user)
 {

@@ -126,6 +126,8 @@ enum Host_Event_Art {
     HOST_EV_MOUSE_MOVE = 3,    // x, y in screen coordinates
     HOST_EV_MOUSE_BUTTON = 4,  // buttons: bit 0 left, bit 1 right, bit 2 middle (new state)
     HOST_EV_QUIT = 5,          // the window was closed
+    HOST_EV_HAND_RAUS = 6,     // the hand left the window over its edge
+    HOST_EV_HAND_REIN = 7,     // and came back into it
 };
 
 // Shift state bits of key events, as the BIOS keeps them.
@@ -176,6 +178,13 @@ void Host_Script_Event(uint64_t at_us, const Host_Event& ev);
 void Host_Stempel_Wie_Fenster(bool an);
 // Number of scripted or pushed events not delivered yet.
 size_t Host_Events_Pending();
+// Whether the hand is in the window, as the poll points have handed its
+// crossings of the edge over, in order with its moves: a hand that left
+// leaves the pointer where the window last saw it, on its edge rows. True
+// where the hand cannot leave (a full screen, a driver without a pointer,
+// the memory back end unless a script says otherwise) and after Host_Open
+// and Host_Reset.
+bool Host_Hand_Im_Fenster();
 
 // ---- The end of the program ---------------------------------------------------
 // Closing the window and the system's end signals (SIGTERM, SIGHUP) ask the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "gfx/blit.h"
@@ -118,6 +119,8 @@ constexpr int ZEITUNG_X = 10, ZEITUNG_Y = 4, ZEITUNG_BR = 39, ZEITUNG_HO = 33;
 constexpr int WAPPEN_X = 565, WAPPEN_Y = 25;
 constexpr int PALETTEN_STREIFEN_X = 128, PALETTEN_STREIFEN_Y = 477;
 constexpr int PALETTEN_STREIFEN_BR = 384, PALETTEN_STREIFEN_HO = 24;
+// How long the hand rests on the strip before the palette comes in.
+constexpr uint64_t PALETTEN_RUHE_US = 150000;
 // The per-turn time limit in the option grid: 1-199 marks per sweep of the clock.
 constexpr int ZEITLIMIT_ZEILE = 7, ZEITLIMIT_SPALTE = 7;
 // More foreigners than this may not play in the first eleven.
@@ -134,6 +137,7 @@ struct Buero {
     bool ende = false;  // the game ends
     int skript = 0;     // unattended: the steps of the turn's script done
     Maus_Klicks klicks;  // the desk's own clicks (the bar and the lamps read theirs)
+    std::optional<uint64_t> streifen_seit;  // since when the hand rests on the palette's strip
 };
 
 // An unattended run's first turn looks into the Spieler and the Setup menu,
@@ -488,8 +492,19 @@ bool Runde(Buero& b)
         if (slot == HAUPT_ZUDADA) z.navigation = -1;
     }
     z.navigation = -1;
-    if (Maus_In_Rect(PALETTEN_STREIFEN_X, PALETTEN_STREIFEN_Y, PALETTEN_STREIFEN_BR, PALETTEN_STREIFEN_HO))
+    // A hand that left the window through its foot leaves the pointer on the
+    // bottom rows: it went to the taskbar or another window, not to the
+    // strip. On its way out it crosses them, in a frame or a few when slow;
+    // one that rests there a moment in the window is on the strip.
+    if (!Maus_In_Rect(PALETTEN_STREIFEN_X, PALETTEN_STREIFEN_Y, PALETTEN_STREIFEN_BR, PALETTEN_STREIFEN_HO) ||
+        !Host_Hand_Im_Fenster()) {
+        b.streifen_seit.reset();
+    } else if (!b.streifen_seit) {
+        b.streifen_seit = Host_Time_Us();
+    } else if (Host_Time_Us() - *b.streifen_seit >= PALETTEN_RUHE_US) {
+        b.streifen_seit.reset();
         Handle_Palette_Wahl();
+    }
     Draw_Uhr(Arbeits_Bild);
     Draw_Uhr(Global_Rasen_Bild);
     return false;

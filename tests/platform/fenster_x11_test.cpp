@@ -391,6 +391,45 @@ TEST_F(Host_X11, AButtonPressedWhileTheHandMovesDragsOnAtTheScreensPace)
     EXPECT_EQ(zuletzt, Hand_X(1000)) << "the pointer stands where the hand let go";
 }
 
+// A hand that goes down through the window's foot and on (to a taskbar,
+// another window) leaves the pointer on the bottom rows: the window says it
+// is out from its crossing on, also when it held a button there (the press's
+// grab brings its moves and the release made outside), until it comes back.
+TEST_F(Host_X11, AHandOutThroughTheFootIsOutsideUntilItComesBack)
+{
+    for (const bool gehalten : {false, true}) {
+        SCOPED_TRACE(gehalten ? "a button held" : "no button");
+        Hin(300, 440);
+        Pollen_Bis(Host_Time_Us() + 100000);
+        ASSERT_TRUE(Host_Hand_Im_Fenster());
+        if (gehalten) Knopf(true);
+        gesehen_.clear();
+        // two pixels a millisecond, out to 80 rows below the window
+        const uint64_t start = Host_Time_Us() + 20000;
+        std::thread hand([start] {
+            for (int t = 0; t <= 60; t++) {
+                Warten_Bis(start + uint64_t(t) * 1000);
+                Hin(300, 440 + 2 * t);
+            }
+        });
+        Pollen_Bis(start + 60000);
+        hand.join();
+        Pollen_Bis(Host_Time_Us() + 100000);
+        if (gehalten) Knopf(false);
+        Pollen_Bis(Host_Time_Us() + 200000);
+        std::string folge;
+        for (const Gesehen& g : gesehen_) {
+            if (g.ev.art == HOST_EV_HAND_RAUS) folge += " raus";
+            if (g.ev.art == HOST_EV_HAND_REIN) folge += " rein";
+        }
+        EXPECT_FALSE(Host_Hand_Im_Fenster()) << "the crossings:" << folge;
+        EXPECT_NE(folge.find("raus"), std::string::npos);
+        Hin(300, 300);
+        Pollen_Bis(Host_Time_Us() + 200000);
+        EXPECT_TRUE(Host_Hand_Im_Fenster()) << "back in the window";
+    }
+}
+
 // A window unmapped while a button is down (minimised in a drag) loses the
 // release: the server ends the press's grab and sends the release elsewhere.
 // The hand, followed while it dragged, is then at rest, and the page sleeps

@@ -712,6 +712,94 @@ TEST(Host_Fenster, MovesOfTheHandComeAFrameApartOrAheadOfAPress)
 
 namespace {
 
+// What the hand did, as handed over: "y479 drin" for a move (where, and
+// whether the hand was in the window then), "raus" and "rein" for crossings.
+void Kante_Merken(const Host_Event& ev, void* user)
+{
+    auto& folge = *static_cast<std::vector<std::string>*>(user);
+    const std::string drin = Host_Hand_Im_Fenster() ? " drin" : " draussen";
+    if (ev.art == HOST_EV_MOUSE_MOVE) folge.push_back("y" + std::to_string(ev.y) + drin);
+    if (ev.art == HOST_EV_MOUSE_BUTTON) folge.push_back("knopf" + std::to_string(ev.buttons) + drin);
+    if (ev.art == HOST_EV_HAND_RAUS) folge.push_back("raus" + drin);
+    if (ev.art == HOST_EV_HAND_REIN) folge.push_back("rein" + drin);
+}
+
+void Fenster_Ereignis(SDL_WindowEventID art)
+{
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<Uint8>(art);
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+void Bewegen_Nach(int y)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = 300;
+    e.motion.y = y;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+}  // namespace
+
+// A hand that leaves the window leaves the pointer where the window last saw
+// it, on its edge rows (SDL moves it there as it goes). The window says that
+// the hand is out from the crossing on, handed over in order with its moves,
+// until it comes back; a button held or let go outside changes nothing of
+// it. A new window and a reset start with the hand in it.
+TEST(Host_Fenster, AHandThatLeftTheWindowIsOutsideUntilItComesBack)
+{
+    ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    Host_Reset();
+    std::vector<std::string> folge;
+    Host_Input_Handler_Add(Kante_Merken, &folge);
+    EXPECT_TRUE(Host_Hand_Im_Fenster());
+    const auto Ausliefern = [&](size_t n) {
+        const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (folge.size() < n && std::chrono::steady_clock::now() < bis) Host_Poll();
+    };
+    Bewegen_Nach(470);
+    Bewegen_Nach(479);
+    Fenster_Ereignis(SDL_WINDOWEVENT_LEAVE);
+    Ausliefern(2);
+    EXPECT_EQ(folge, std::vector<std::string>({"y479 drin", "raus draussen"}));
+    EXPECT_FALSE(Host_Hand_Im_Fenster());
+    // outside, held by the server's grab: the pointer stays on the edge rows
+    SDL_Event k = Linker_Druck();
+    k.button.x = 300;
+    k.button.y = 479;
+    ASSERT_EQ(SDL_PushEvent(&k), 1);
+    k.type = SDL_MOUSEBUTTONUP;
+    k.button.state = SDL_RELEASED;
+    ASSERT_EQ(SDL_PushEvent(&k), 1);
+    Bewegen_Nach(479);
+    Ausliefern(5);
+    EXPECT_FALSE(Host_Hand_Im_Fenster()) << "a button outside brought the hand back in";
+    Fenster_Ereignis(SDL_WINDOWEVENT_ENTER);
+    Bewegen_Nach(300);
+    Ausliefern(7);
+    EXPECT_EQ(folge, std::vector<std::string>({"y479 drin", "raus draussen", "knopf1 draussen", "knopf0 draussen",
+                                               "y479 draussen", "rein drin", "y300 drin"}));
+    EXPECT_TRUE(Host_Hand_Im_Fenster());
+    Fenster_Ereignis(SDL_WINDOWEVENT_LEAVE);
+    Ausliefern(8);
+    EXPECT_FALSE(Host_Hand_Im_Fenster());
+    Host_Reset();
+    EXPECT_TRUE(Host_Hand_Im_Fenster()) << "after a reset";
+    Host_Input_Handler_Add(Kante_Merken, &folge);
+    Fenster_Ereignis(SDL_WINDOWEVENT_LEAVE);
+    Ausliefern(9);
+    ASSERT_FALSE(Host_Hand_Im_Fenster());
+    Host_Close();
+    ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    EXPECT_TRUE(Host_Hand_Im_Fenster()) << "in a new window";
+    Host_Reset();
+    Host_Close();
+}
+
+namespace {
+
 // Idle sleeps taken by `n` polls in a row, and the longest wait one of them
 // was given (microseconds).
 std::pair<uint64_t, uint64_t> Schlaefe_In_Polls(int n)

@@ -31,6 +31,14 @@ inline Host_Event Maus_Knopf(int bits, int x, int y)
     return ev;
 }
 
+// The hand leaving the window over its edge (raus), or coming back into it.
+inline Host_Event Hand_Kante(bool raus)
+{
+    Host_Event ev;
+    ev.art = raus ? HOST_EV_HAND_RAUS : HOST_EV_HAND_REIN;
+    return ev;
+}
+
 // The mouse moves there now (the event is delivered by a poll point).
 inline void Maus_Bewegen(int x, int y)
 {

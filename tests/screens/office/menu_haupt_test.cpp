@@ -1128,6 +1128,61 @@ TEST_F(Buero_Test, ThePaletteSwitchesWidgetsAndSavesDesignsUnderTheTypedName)
     }
 }
 
+// A hand that leaves the window through its foot, between x 128 and 512,
+// leaves the pointer on the bottom rows, where the window last saw it: that
+// is no pointer on the strip, and the player coming back finds the desk as he
+// left it. A slow hand crosses the strip's rows on its way out. One that
+// rests on the strip in the window, or comes back onto it, brings in the
+// palette; its first icon switches the own season curve.
+TEST_F(Buero_Test, OnlyAHandInTheWindowBringsInThePalette)
+{
+    struct Fall {
+        const char* name;
+        bool raus;       // the hand leaves the window
+        int druck;       // the buttons it holds as it leaves, let go outside
+        uint64_t quer;   // how long it crosses the strip's rows on its way out
+        int zurueck_y;   // where it comes back in
+        bool palette;
+    } faelle[] = {
+        {"resting on the strip", false, 0, 0, 0, true},
+        {"out through the foot", true, 0, 0, 300, false},
+        {"slowly out through the foot", true, 0, 60000, 300, false},
+        {"out through the foot holding a button", true, 1, 0, 300, false},
+        {"back in onto the strip", true, 0, 0, 479, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Desktop_Reset();
+        Set_S_Buttons(0);  // the manager's own design is the built-in one
+        uint64_t t = Ui_Spiel_Seite_Steht();
+        if (f.druck) {
+            Host_Script_Event(t, Maus_Bewegung(300, 470));
+            Host_Script_Event(t + 20000, Maus_Knopf(f.druck, 300, 470));
+            t += 100000;
+        }
+        // a row a frame or two
+        for (int y = 477; f.quer && y < 479; y++) Host_Script_Event(t + f.quer * (y - 477) / 2, Maus_Bewegung(300, y));
+        t += f.quer;
+        // the window's last move as the hand goes out holds it on the bottom
+        // rows, in the same hand-over as the crossing
+        Host_Script_Event(t, Maus_Bewegung(300, 479));
+        if (f.raus) {
+            Host_Script_Event(t, Hand_Kante(true));
+            if (f.druck) Host_Script_Event(t + 300000, Maus_Knopf(0, 300, 479));
+            t += 2000000;
+            Host_Script_Event(t, Hand_Kante(false));
+            Host_Script_Event(t, Maus_Bewegung(300, f.zurueck_y));
+        }
+        t = Ui_Spiel_Klick(128 + 12, 444, 1, t + 1500000);
+        const uint64_t zudada = Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, t + 500000);
+        EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
+        EXPECT_LT(Host_Time_Us(), zudada + 300000) << "a palette stood in the way of Zudada";
+        EXPECT_EQ(Get_Widget(10).sichtbar, f.palette ? 0 : 1)
+            << (f.palette ? "no palette came in" : "the palette came in for a hand outside the window");
+        EXPECT_TRUE(Host_Hand_Im_Fenster());
+    }
+}
+
 // ---- Texts ----------------------------------------------------------------------------
 
 TEST_F(Design_Datei, TheMeetingsWithTheOpponentAtThisVenue)
