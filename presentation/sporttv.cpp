@@ -52,7 +52,7 @@ constexpr int FILM_INTRO = 15;  // "tv.mov"
 constexpr int CD_TRACK = 3;
 
 // Cells of the options grid the round-up reads.
-constexpr int ZEILE_AUS = 1, ZEILE_OHNE_FILM = 2, ZEILE_ALLE_VOLL = 3, SPALTE_SCHALTER = 6, SPALTE_OHNE_SPORTTV = 3;
+constexpr int ZEILE_AUS = 1, ZEILE_OHNE_FILM = 2, ZEILE_ALLE_VOLL = 3, SPALTE_SCHALTER = 6;
 constexpr int ZEILE_WARTEN = 7;  // the option delay of a timeline minute
 
 // The page.
@@ -290,7 +290,7 @@ void Start_SportTV(int intro)
 bool SportTV_Zeigt_Ab(int k)
 {
     for (; k < Spielrunden_Anzahl && k < SPIELRUNDEN_MAX; k++)
-        if (!Optionen_Matrix[Get_Optionen_Zeile(&Spielrunden[k])][SPALTE_OHNE_SPORTTV]) return true;
+        if (Is_Runde_Im_SportTV(&Spielrunden[k])) return true;
     return false;
 }
 

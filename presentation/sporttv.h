@@ -32,12 +32,12 @@ constexpr int SPORTTV_ZEILEN_MAX = 30;
 constexpr int SPORTTV_ZEILEN_SICHTBAR = 12;
 
 // Opens the round-up (intro film unless `intro` is 0 or the options turn it
-// off) unless it is switched off or none of today's records is in it, and
-// only with a screen.
+// off) unless it is switched off or it has no page of today's records to
+// show, and only with a screen.
 void Start_SportTV(int intro = 1);
-// Whether the round-up shows anything of the day's records from k on (its
-// boards, its eleven, its overview): without one it has nothing to come back
-// to its studio for.
+// Whether the round-up shows anything of the day's records from k on (their
+// match pages, teams of the day or overviews, Is_Runde_Im_SportTV): without
+// one it has nothing to open or come back to its studio for.
 bool SportTV_Zeigt_Ab(int k);
 void End_SportTV();
 // The studio: the intro film, the background, the running logo.

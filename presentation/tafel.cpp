@@ -392,6 +392,14 @@ void Uebersicht(Spielrunde* r)
     }
 }
 
+bool Is_Runde_Im_SportTV(const Spielrunde* r)
+{
+    if (Option(Get_Optionen_Zeile(r), TAFEL_SPALTE_OHNE_SPORTTV)) return false;
+    for (int zeile : {ZEILE_OHNE_TAFEL, ZEILE_OHNE_ELF, ZEILE_OHNE_UEBERSICHT})
+        if (!Option(zeile, TAFEL_SPALTE_SCHALTER)) return true;
+    return false;
+}
+
 // ---- Rows and names ------------------------------------------------------------------------
 
 int Get_Optionen_Zeile(const Spielrunde* r)

@@ -94,6 +94,10 @@ int Wait_Tafel_Schritt(int warten, int minute);
 void Elf_Des_Tages(Spielrunde* r);
 // The overview page of the record's cards, attendance and goals.
 void Uebersicht(Spielrunde* r);
+// Whether the round-up has a page of the record to show: its match pages, its
+// team of the day or its overview. None when the record is left out of it or
+// all three pages are switched off.
+bool Is_Runde_Im_SportTV(const Spielrunde* r);
 
 // The record index and the pairing of the board being walked (-1 none).
 extern int Tafel_Runde, Tafel_Paarung;

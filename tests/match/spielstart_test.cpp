@@ -725,6 +725,7 @@ TEST_F(Spielstart_Test, LeagueRoundsScoreOnlyUnplayedMatchesAndListTheGoals)
 // record's overview the league pages come, and what follows them (the pools'
 // winnings, the press) comes on a screen that never shows the round-up's bare
 // studio, not even for a frame: nothing of the round-up follows the pages.
+// Nor does a round-up with no page to show open its studio at all.
 struct Studio_Bilder {
     Bild* studio = nullptr;  // the round-up's bare stage, in the screen's depth
     bool seiten = false;     // the league pages came
@@ -735,14 +736,30 @@ Studio_Bilder& Studio() {
     static Studio_Bilder s;
     return s;
 }
+// Whether a picture of the screen's 16 bits is the bare stage (nine tenths of
+// its pixels).
+template <class Pixel> bool Ist_Studio(Pixel pixel)
+{
+    int gleich = 0;
+    for (int y = 0; y < 480; y++)
+        for (int x = 0; x < 640; x++) gleich += pixel(x, y) == Read_Pixel(Studio().studio, x, y);
+    return gleich > 640 * 480 * 9 / 10;
+}
 
 TEST_F(Spielstart_Test, AfterTheLastRecordsLeaguePagesTheRoundUpsBareStudioIsNeverShown)
 {
-    // the league's record the day's last, and followed by one the round-up
-    // shows nothing of
-    for (const bool danach : {false, true}) {
-        SCOPED_TRACE(danach ? "a record without the round-up after it" : "the day's last record");
-        if (danach) {
+    const struct Fall {
+        const char* name;
+        bool danach;  // a cup round the round-up leaves out follows the league's
+        bool leer;    // its match pages, team of the day and overview switched off
+    } faelle[] = {
+        {"the day's last record", false, false},
+        {"a record without the round-up after it", true, false},
+        {"a round-up that shows nothing", false, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (&f != faelle) {
             TearDown();
             SetUp();
         }
@@ -751,8 +768,8 @@ TEST_F(Spielstart_Test, AfterTheLastRecordsLeaguePagesTheRoundUpsBareStudioIsNev
         Spielrunde& r = Liga_Runde();
         for (int v = 90; v < 102; v++) Startelf_Geben(v, 11);
         Ein_Mensch(90);
-        Spielrunden_Anzahl = danach ? 2 : 1;
-        if (danach) {
+        Spielrunden_Anzahl = f.danach ? 2 : 1;
+        if (f.danach) {
             // a cup round without the round-up after the league's record
             Spielrunde& c = Spielrunden[1];
             std::memset(&c, 0, sizeof c);
@@ -762,6 +779,7 @@ TEST_F(Spielstart_Test, AfterTheLastRecordsLeaguePagesTheRoundUpsBareStudioIsNev
         Fenster_Anzeige anzeige;
         Optionen_Matrix[1][6] = 0;  // the round-up on
         Optionen_Matrix[2][6] = 1;  // without its film
+        for (int z = 5; z <= 7; z++) Optionen_Matrix[z][6] = f.leer;
         Optionen_Matrix[Get_Optionen_Zeile(&r)][3] = 0;
         Optionen_Matrix[Get_Optionen_Zeile(&r)][0] = 0;  // the league pages after the matches
         Studio() = Studio_Bilder{};
@@ -774,14 +792,10 @@ TEST_F(Spielstart_Test, AfterTheLastRecordsLeaguePagesTheRoundUpsBareStudioIsNev
                 if (!s.seiten || br != 640 || ho != 480) return;
                 s.danach++;
                 // the frame's pixels back in the screen's 16 bits
-                int gleich = 0;
-                for (int y = 0; y < 480; y++)
-                    for (int x = 0; x < 640; x++) {
-                        const uint32_t p = bild[size_t(y) * 640 + size_t(x)];
-                        const uint16_t c = uint16_t((p >> 19 & 0x1F) << 11 | (p >> 10 & 0x3F) << 5 | (p >> 3 & 0x1F));
-                        gleich += c == Read_Pixel(s.studio, x, y);
-                    }
-                if (gleich > 640 * 480 * 9 / 10) s.studio_danach++;
+                s.studio_danach += Ist_Studio([&bild](int x, int y) {
+                    const uint32_t p = bild[size_t(y) * 640 + size_t(x)];
+                    return uint16_t((p >> 19 & 0x1F) << 11 | (p >> 10 & 0x3F) << 5 | (p >> 3 & 0x1F));
+                });
             },
             nullptr);
         Spielstart();
@@ -790,11 +804,17 @@ TEST_F(Spielstart_Test, AfterTheLastRecordsLeaguePagesTheRoundUpsBareStudioIsNev
         Host_Present_Jetzt();
         Host_Set_Present_Beobachter(nullptr, nullptr);
         Call_LigaStaerkenTabelle_Beobachter = nullptr;
+        const bool schirm_studio = Ist_Studio([](int x, int y) { return Vram16(size_t(y * 640 + x) * 2); });
         Studio().studio = Free_Bild(Studio().studio);
         EXPECT_EQ(SportTV_Aktiv, 0);
         ASSERT_TRUE(Studio().seiten) << "the league pages came after the round-up";
-        ASSERT_GT(Studio().danach, 0) << "frames after the pages";
+        // with no page of the round-up the screen stays as the matches left it
+        // and presents nothing new after the pages
+        if (!f.leer) {
+            ASSERT_GT(Studio().danach, 0) << "frames after the pages";
+        }
         EXPECT_EQ(Studio().studio_danach, 0) << "of " << Studio().danach << " frames after the pages";
+        EXPECT_FALSE(schirm_studio) << "the screen after the day";
     }
 }
 

@@ -282,16 +282,21 @@ TEST_F(SportTV_Test, APairingWithoutEventsShowsAnEmptyListAndWritesNoResult)
         for (int x = 68; x < 574; x++) ASSERT_EQ(Screen(x, y), Read_Pixel(Arbeits_Bild, x, y)) << x << "," << y;
 }
 
-TEST_F(SportTV_Test, TheRoundUpOpensOnlyWhenARoundIsInItAndItIsOn)
+TEST_F(SportTV_Test, TheRoundUpOpensOnlyWhenItIsOnAndHasAPageOfARoundToShow)
 {
     struct Fall {
         const char* name;
         uint8_t aus, zeile0, zeile1;  // cell 1/6 and column 3 of the two records' rows
+        int ohne;  // bits 0-2: cells 5/6, 6/6, 7/6 (no match page, team of the day, overview)
         bool offen;
     } faelle[] = {
-        {"one of two rounds in it", 0, 1, 0, true},
-        {"no round in it", 0, 1, 1, false},
-        {"switched off", 1, 0, 0, false},
+        {"one of two rounds in it", 0, 1, 0, 0, true},
+        {"no round in it", 0, 1, 1, 0, false},
+        {"switched off", 1, 0, 0, 0, false},
+        {"no page to show", 0, 0, 0, 7, false},
+        {"only the match pages", 0, 0, 0, 6, true},
+        {"only the team of the day", 0, 0, 0, 5, true},
+        {"only the overview", 0, 0, 0, 3, true},
     };
     // a game in a window: the live display answers the engine
     Live_Anzeige_Anmelden(nullptr);
@@ -304,6 +309,7 @@ TEST_F(SportTV_Test, TheRoundUpOpensOnlyWhenARoundIsInItAndItIsOn)
         Optionen_Matrix[1][6] = f.aus;
         Optionen_Matrix[0][3] = f.zeile0;
         Optionen_Matrix[1][3] = f.zeile1;
+        for (int b = 0; b < 3; b++) Optionen_Matrix[5 + b][6] = uint8_t(f.ohne >> b & 1);
         Start_SportTV();
         EXPECT_EQ(SportTV_Aktiv != 0, f.offen) << f.name;
         if (SportTV_Aktiv) {
