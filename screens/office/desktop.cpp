@@ -154,6 +154,8 @@ constexpr int BLATT_X = 204, BLATT_Y = 0, BLATT_BR = 108, BLATT_HO = 76;
 constexpr int BUCHSTABEN_X = 416, BUCHSTABEN_Y = 0, BUCHSTABEN_BR = 224, BUCHSTABEN_HO = 80;
 constexpr int ZIFFERN_X = 434, ZIFFERN_Y = 80, ZIFFERN_BR = 180, ZIFFERN_HO = 27, ZIFFER_BR = 18;
 constexpr int KASTEN_X = 204, KASTEN_Y = 76, KASTEN_BR = 148, KASTEN_HO = 108;
+// the steps of the price bar in the account box on the desk
+constexpr int KASTEN_SCHRITTE = 30;
 constexpr int BALKEN_X = 204, BALKEN_Y = 184, BALKEN_BR = 324, BALKEN_HO = 24;
 constexpr int LEER_X = 226, LEER_Y = 155, LEER_BR = 124;
 constexpr int PREIS_MIN = 5, PREIS_SCHRITT = 4;
@@ -476,7 +478,7 @@ Bild* Kasten_Bild(int schritte)
 void Konto_Kasten(int n)
 {
     const Widget_Satz w = Get_Widget(n);
-    if (Bild* kasten = Kasten_Bild(30)) {
+    if (Bild* kasten = Kasten_Bild(KASTEN_SCHRITTE)) {
         Blit_Bild(kasten, 0, 0, KASTEN_BR, KASTEN_HO, Arbeits_Bild, w.x + 8, w.y + 8);
         Free_Bild(kasten);
     }
@@ -706,8 +708,8 @@ bool Konto_Nachzeichnen(int32_t konto, int32_t sparbuch)
     }
     if (!Gezeichnet(DESKTOP_KONTO_WIDGET)) return true;
     const Widget_Satz w = Get_Widget(DESKTOP_KONTO_WIDGET);
-    Bild* alt = Kasten_Bild(30, konto, sparbuch);
-    Bild* neu = Kasten_Bild(30);
+    Bild* alt = Kasten_Bild(KASTEN_SCHRITTE, konto, sparbuch);
+    Bild* neu = Kasten_Bild(KASTEN_SCHRITTE);
     bool gelungen = !alt && !neu;
     if (Vergleichbar(alt, neu) && Vergleichbar(neu, Arbeits_Bild)) {
         // the figures that changed, where the desk still shows them as drawn:
