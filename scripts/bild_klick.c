@@ -7,7 +7,8 @@
      cc -O2 -o bild_klick scripts/bild_klick.c -lX11 -lXtst
      DISPLAY=:74 ./bild_klick OX OY X Y PIXELFILE TIMEOUT_S MS [MS...]
 
-   OX OY: the window's corner on the screen (xdotool getwindowgeometry);
+   OX OY: the window's own corner on the screen (xwininfo -id: its
+   absolute upper-left; xdotool's geometry counts a window manager's frame);
    X Y: the press in the game's 640 x 480; PIXELFILE: lines "x y r g b" that
    the page shows; each press is held 40 ms. With BILD_GESEHEN=<file> set,
    that file is made once the page is seen (a script that plays the game up

@@ -11,7 +11,8 @@
 # Each line of what was seen goes to stdout and to $LOG (default druecken.log).
 
 W=$(xdotool search --name Elfmark | head -1)
-read -r OX OY < <(xdotool getwindowgeometry "$W" | awk '/Position/{split($2,a,","); print a[1], a[2]}')
+# the window's own corner: xdotool's geometry counts a window manager's frame twice
+read -r OX OY < <(xwininfo -id "$W" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{print x, $NF}')
 S=${ELFMARK_SCALE:-1}
 LOG=${LOG:-druecken.log}
 gx() { echo $((OX + $1 * S)); }

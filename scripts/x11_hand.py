@@ -18,6 +18,10 @@ x11.XGetImage.restype = ctypes.c_void_p
 x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
                           ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
 x11.XFree.argtypes = [ctypes.c_void_p]
+x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+x11.XTranslateCoordinates.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                      ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+                                      ctypes.POINTER(ctypes.c_ulong)]
 xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
 xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 
@@ -31,16 +35,21 @@ def anzeige_oeffnen():
 
 
 def fenster_lage():
-    """Where the game's window stands on the screen (its top-left corner), or
-    None while there is none."""
+    """Where the game's window stands on the screen (the root coordinates of
+    its own pixel (0, 0)), or None while there is none. Not xdotool's
+    geometry: under a window manager that counts the frame's border and title
+    in twice, and a press aimed by it lands some 20 pixels off."""
     w = subprocess.run(["xdotool", "search", "--name", "Elfmark"], capture_output=True, text=True).stdout.split()
     if not w:
         return None
-    geo = subprocess.run(["xdotool", "getwindowgeometry", w[0]], capture_output=True, text=True).stdout
-    if "Position:" not in geo:
+    anzeige = x11.XOpenDisplay(None)
+    if not anzeige:
         return None
-    x, y = geo.split("Position:")[1].split()[0].split(",")
-    return int(x), int(y)
+    x, y, kind = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+    ok = x11.XTranslateCoordinates(anzeige, int(w[0]), x11.XDefaultRootWindow(anzeige), 0, 0, ctypes.byref(x),
+                                   ctypes.byref(y), ctypes.byref(kind))
+    x11.XCloseDisplay(anzeige)
+    return (x.value, y.value) if ok else None
 
 
 def schirm_lesen(anzeige, wurzel, x, y, w, h):

@@ -9,7 +9,8 @@
      cc -O2 -o zeiger_spur scripts/zeiger_spur.c -lX11 -lXtst
      DISPLAY=:74 ./zeiger_spur OX OY Y X0 X1 SECONDS [gedrueckt]
 
-   OX OY: the window's corner on the screen (xdotool getwindowgeometry); the
+   OX OY: the window's own corner on the screen (xwininfo -id: its
+   absolute upper-left; xdotool's geometry counts a window manager's frame); the
    row Y and the columns X0..X1 should cross nothing that changes by itself
    (and, with "gedrueckt", nothing a held left button changes: the button is
    held through each sweep). Printed: the drawn pointer's steps a second, how

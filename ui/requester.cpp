@@ -164,7 +164,7 @@ Bild* Load_Requester_Symbol(int art)
     return b;
 }
 
-int Requester(const char* titel, const char* text, int i, int j, int anzahl, Requester_Art art)
+int Requester(const char* titel, const char* text, int i, int j, int anzahl, Requester_Art art, int daneben)
 {
     const int kind = static_cast<int>(art);
     if (anzahl == 2 && !antworten.empty()) {
@@ -242,14 +242,15 @@ int Requester(const char* titel, const char* text, int i, int j, int anzahl, Req
                 antwort = b + 1;
                 druck = TextButtons_Druck(knoepfe);
             }
-            // a left press outside the buttons gives the first answer, a right
-            // press anywhere the second; a left press made on a button is that
-            // button's, whether it was let go there or slid off (then the box
-            // stays): its buttons take it, here it is passed over
+            // a left press outside the buttons gives the first answer (or the
+            // one the question names), a right press anywhere the second; a
+            // left press made on a button is that button's, whether it was let
+            // go there or slid off (then the box stays): its buttons take it,
+            // here it is passed over
             Maus_Klick k;
             while (antwort == 0 && klicks.Naechster(&k)) {
                 if (k.Taste == 2) antwort = 2;
-                if (k.Taste == 1 && TextButton_Bei(knoepfe, anzahl, REQ_X, REQ_Y, k) < 0) antwort = 1;
+                if (k.Taste == 1 && TextButton_Bei(knoepfe, anzahl, REQ_X, REQ_Y, k) < 0) antwort = daneben;
                 if (!antwort) continue;
                 Maus_Klick_Verbrauchen(k);
                 druck = k.Nummer;
@@ -299,7 +300,8 @@ int Show_Anfrage(int flags, const char* text, int labels)
         std::snprintf(titel, sizeof titel, "%s", Manager[manager].Name);
     Mitschrift_Anhaengen(aufrufe, Requester_Aufruf{art, manager, text, titel});
     if (marke && manager < 4) text++;
-    return Requester(titel, text, (labels >> 8) & 0xFF, labels & 0xFF, anzahl, art);
+    const int daneben = anzahl == 2 && (flags & ANFRAGE_DANEBEN_NEIN) ? 2 : 1;
+    return Requester(titel, text, (labels >> 8) & 0xFF, labels & 0xFF, anzahl, art, daneben);
 }
 
 int Show_Meldung(int manager, const char* text)

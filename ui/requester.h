@@ -22,8 +22,11 @@ constexpr unsigned char REQ_FESTER_TITEL = 0xA7;  // a body starting with it get
 // Kinds of box: also the kind argument of Requester.
 enum class Requester_Art { FRAGE = 0, HINWEIS = 1, MELDUNG = 2 };
 
-// Flags of Show_Anfrage: bits 0-5 the manager (4 and above: none).
-enum : int { ANFRAGE_MANAGER = 0x3F, ANFRAGE_KEIN_KNOPF = 0x40, ANFRAGE_EIN_KNOPF = 0x80 };
+// Flags of Show_Anfrage: bits 0-5 the manager (4 and above: none). Bit 8: a
+// left press outside the buttons gives the second choice, not the first (a
+// question whose first choice cannot be undone, like ending the game, where a
+// stray click must not take it).
+enum : int { ANFRAGE_MANAGER = 0x3F, ANFRAGE_KEIN_KNOPF = 0x40, ANFRAGE_EIN_KNOPF = 0x80, ANFRAGE_DANEBEN_NEIN = 0x100 };
 
 struct Requester_Aufruf {
     Requester_Art art;
@@ -49,7 +52,8 @@ int Show_Hinweis(const char* text);
 // read-error notice.
 void Show_Lesefehler(int show);
 // The box: 2 − answer (answer 1 the first choice, 2 the second); a notice 2.
-int Requester(const char* titel, const char* text, int i, int j, int anzahl, Requester_Art art);
+// daneben: the answer of a left press outside the buttons (1 or 2).
+int Requester(const char* titel, const char* text, int i, int j, int anzahl, Requester_Art art, int daneben = 1);
 // The 32 x 48 icon of the kind (question, notice, message), made transparent;
 // null for other numbers or when "req.all" cannot be read.
 Bild* Load_Requester_Symbol(int art);

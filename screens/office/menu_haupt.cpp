@@ -337,13 +337,14 @@ void Wappen_Klick(const Maus_Klick& k)
     Maus_Loslassen_Warten(k.Nummer);
 }
 
-// The top-right corner pixel ends the game, but only when the manager says so:
-// a stray click there would lose an unsaved season.
+// The top-right corner pixel ends the game, but only when the manager says so
+// on "Ja": a stray click there, or one beside the question, would lose an
+// unsaved season.
 bool Ecke_Beenden(const Maus_Klick& k)
 {
     if (!Klick_In_Rect(k, 639, 0, 0, 0)) return false;
     Maus_Loslassen_Warten(k.Nummer);
-    if (Show_Anfrage(Manager_Aktuell, "Wollen Sie das Spiel wirklich beenden?", 0x100) != 1)
+    if (Show_Anfrage(Manager_Aktuell | ANFRAGE_DANEBEN_NEIN, "Wollen Sie das Spiel wirklich beenden?", 0x100) != 1)
         return false;
     Show_Rasen();
     return true;

@@ -82,6 +82,10 @@ TEST_F(Requester_Test, AnswersFollowTheKeysAndTheMouseButtons)
     } faelle[] = {
         {0, TASTE_ENTER, 1},     {0, LEERTASTE, 0}, {0, RECHTS, 0},          {0, LINKS, 1},
         {0x80, LINKS, 1},  {0x80, RECHTS, 0}, {0x40, LINKS, 2},        {0xC2, RECHTS, 2},
+        // a question whose left press beside the buttons says no; a message
+        // or notice keeps its one answer
+        {0x100, LINKS, 0}, {0x100, RECHTS, 0}, {0x100, TASTE_ENTER, 1}, {0x100, LEERTASTE, 0},
+        {0x180, LINKS, 1}, {0x140, LINKS, 2},
     };
     for (const Fall& f : faelle) {
         Antworten(f.eingabe);

@@ -312,12 +312,33 @@ TEST_F(Buero_Test, WhenTheClockRunsOutTheTurnEndsWithTheAutomaticLineUp)
     EXPECT_EQ(Menu_Zustand.uhr_abgelaufen, 0);
 }
 
+// The corner's question ends the game on "Ja" alone: a left click beside it
+// (on the desk below the box) keeps the game, as a right click or "Nein" do.
 TEST_F(Buero_Test, TheCornerEndsTheGameOnlyWhenTheManagerSaysSo)
 {
-    Requester_Antworten({0});  // no: the game goes on
-    uint64_t t = Ui_Spiel_Klick(639, 0);
-    Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, t + 300000);
-    EXPECT_EQ(Menu_Haupt(0, gegner, art), 0);
+    Knopf_Masken();
+    struct Fall {
+        const char* was;
+        int x, y, knopf;
+        bool ende;
+    } faelle[] = {
+        {"a left click on the desk below the box", 360, 330, 1, false},
+        {"a left click on the desk beside the box", 40, 200, 1, false},
+        {"a right click on the desk", 360, 330, 2, false},
+        {"Nein", 412, 228, 1, false},
+        {"Ja", 212, 228, 1, true},
+    };
+    for (const Fall& f : faelle) {
+        const uint64_t ecke = Ui_Spiel_Klick(639, 0, 1, Ui_Spiel_Seite_Steht());
+        const uint64_t antwort = Ui_Spiel_Klick(f.x, f.y, f.knopf, ecke + MAUS_BOX_REAKTION_US + 300000);
+        if (!f.ende) Ui_Spiel_Klick(ZUDADA_X, ZUDADA_Y, 1, antwort + 300000);
+        EXPECT_EQ(Menu_Haupt(0, gegner, art), f.ende ? 1 : 0) << f.was;
+        EXPECT_GE(Host_Time_Us(), antwort) << f.was << ": the office closed before the answer";
+        ASSERT_EQ(Requester_Aufrufe().size(), 1u) << f.was;
+        EXPECT_EQ(Requester_Aufrufe()[0].text, "Wollen Sie das Spiel wirklich beenden?");
+        while (Host_Events_Pending()) Host_Advance_Us(10000);
+        Requester_Reset();
+    }
 }
 
 TEST_F(Buero_Test, AnIconOpensItsSubmenuAndHauptMenuComesBack)
