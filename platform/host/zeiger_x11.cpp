@@ -231,10 +231,12 @@ bool X11_Folgt() { return Z().folgen; }
 // pointer is asked for once more, so that a move made in between is not
 // lost. While a button is held it is followed on: the server's grab of the
 // press keeps the selection the window had then, and the moves of a drag
-// would come no more. Held as the server says, not as the window's events
-// left the buttons: a window unmapped while a button was down (minimised in
-// a drag) ends the grab, its release goes elsewhere, and the hand at rest
-// was followed a frame at a time for good.
+// would come no more. So is a hand pressed between the two questions (at
+// rest on a slider's knob, then down): its grab may have taken the selection
+// of no moves, and the drag went unseen to its release. Held as the server
+// says, not as the window's events left the buttons: a window unmapped while
+// a button was down (minimised in a drag) ends the grab, its release goes
+// elsewhere, and the hand at rest was followed a frame at a time for good.
 bool X11_Folgen(int* x, int* y)
 {
     auto& z = Z();
@@ -242,8 +244,10 @@ bool X11_Folgen(int* x, int* y)
     if (Zeiger_Fragen()) return Zeiger_Stelle(x, y);
     if (z.gedrueckt) return false;
     XSelectInput(z.x11, z.x11_fenster, z.x11_maske);
-    z.folgen = false;
-    return Zeiger_Fragen() && Zeiger_Stelle(x, y);
+    const bool bewegt = Zeiger_Fragen();
+    z.folgen = z.gedrueckt;
+    if (z.folgen) XSelectInput(z.x11, z.x11_fenster, z.x11_maske & ~(PointerMotionMask | PointerMotionHintMask));
+    return bewegt && Zeiger_Stelle(x, y);
 }
 
 // A move as the server sent it: SDL passes on none whose place it already

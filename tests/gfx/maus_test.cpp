@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -980,33 +981,55 @@ protected:
 
 }  // namespace
 
+// The display's own look at the page comes once a frame (16 ms): a hand-over
+// at its time takes the whole page whatever it looks at of its own. So the
+// page before is looked at just before the next goes up, and a round the
+// loaded machine stretched past that frame is tried again, with the other
+// page and the hand a few pixels on, a frame after the hand-over before (the
+// hand-overs come at the screen's pace).
 TEST_F(Maus_Uebergabe_Test, APageDrawnJustBeforeAHandOverShowsWhole)
 {
+    constexpr uint64_t BLICK_US = 16000, TAKT_US = 17000;
+    constexpr int RUNDEN = 50;
+    // the pattern's page goes up first, then the other, and so on
     Muster_Malen();
-    const std::vector<uint8_t> naechste(Vram(), Vram() + 640 * 480 * 2);
-    for (size_t i = 0; i < naechste.size(); i++) Vram()[i] = static_cast<uint8_t>(~naechste[i]);
+    std::vector<uint8_t> seiten[2];
+    seiten[0].assign(Vram(), Vram() + 640 * 480 * 2);
+    for (uint8_t b : seiten[0]) seiten[1].push_back(static_cast<uint8_t>(~b));
+    std::copy(seiten[1].begin(), seiten[1].end(), Vram());
     Pointer* p = Laden("eins.ptr");
     Set_Pointer(p);
     Host_Present_Jetzt();
-    fprintf(stderr,"T1 %llu\n",(unsigned long long)Host_Time_Us());
-    // the next page, put up within the frame that showed the last
-    Hide_Pointer();
-    std::copy(naechste.begin(), naechste.end(), Vram());
-    Show_Pointer();
-    fprintf(stderr,"T2 %llu\n",(unsigned long long)Host_Time_Us());
-    const uint64_t n = Host_Present_Count();
-    Bewegen(300, 200);
-    ASSERT_TRUE(Steht_Bei(p, 300, 200));
-    ASSERT_EQ(Host_Present_Count(), n + 1) << "the hand-over is shown at once";
-    int w = 0, h = 0;
-    std::vector<uint32_t> seite;
-    ASSERT_TRUE(Vesa_Sichtbare_Seite(seite, &w, &h));
-    const std::vector<uint32_t>& frame = Host_Last_Frame(&w, &h);
-    ASSERT_EQ(frame.size(), seite.size());
-    int falsch = 0, erste_zeile = -1;
-    for (size_t i = 0; i < seite.size(); i++)
-        if (frame[i] != seite[i]) {
-            if (!falsch++) erste_zeile = static_cast<int>(i / 640);
+    uint64_t uebergeben = 0;
+    for (int runde = 0;; runde++) {
+        ASSERT_LT(runde, RUNDEN) << "no page and hand-over came within a frame of the look before";
+        while (Host_Time_Us() < uebergeben + TAKT_US) Host_Poll();
+        const uint64_t beginn = Host_Time_Us();
+        Host_Present_Jetzt();
+        // the next page (a talk opened while the hand moves)
+        Hide_Pointer();
+        std::copy(seiten[runde % 2].begin(), seiten[runde % 2].end(), Vram());
+        Show_Pointer();
+        const uint64_t n = Host_Present_Count();
+        const int x = 300 + 4 * (runde % 2), y = 200;
+        Bewegen(x, y);
+        uebergeben = Host_Time_Us();
+        if (runde % 2 == 0) {
+            ASSERT_TRUE(Steht_Bei(p, x, y));
         }
-    EXPECT_EQ(falsch, 0) << "pixels of the page before, the first in row " << erste_zeile;
+        ASSERT_EQ(Host_Present_Count(), n + 1) << "the hand-over is shown at once";
+        int w = 0, h = 0;
+        std::vector<uint32_t> seite;
+        ASSERT_TRUE(Vesa_Sichtbare_Seite(seite, &w, &h));
+        const std::vector<uint32_t>& frame = Host_Last_Frame(&w, &h);
+        ASSERT_EQ(frame.size(), seite.size());
+        int falsch = 0, erste_zeile = -1;
+        for (size_t i = 0; i < seite.size(); i++)
+            if (frame[i] != seite[i]) {
+                if (!falsch++) erste_zeile = static_cast<int>(i / 640);
+            }
+        ASSERT_EQ(falsch, 0) << "pixels of the page before, the first in row " << erste_zeile << " (round " << runde
+                             << ", " << (uebergeben - beginn) / 1000.0 << " ms after the look before)";
+        if (uebergeben - beginn < BLICK_US) break;
+    }
 }

@@ -1,7 +1,10 @@
 // The window's own paths in a real X server: a private Xvfb of the window's
 // size, the hand moved and pressed through XTest, so that every event goes
 // through the server, SDL's X11 driver and the host's wait on the connection.
-// These tests wait on the real clock by necessity; each takes about a second.
+// These tests run on the real clock by necessity; each takes about a second.
+// What a test checks it waits for, at most two seconds, and a check that
+// something does not come waits for a sign that the window took in all the
+// hand did before (Eingeholt), not for a pause that a loaded machine outlasts.
 #include "platform/host/host.h"
 // ELF_X11: the host was built with its X code
 #include "platform/host/zeiger_x11.h"
@@ -53,6 +56,23 @@ void Warten_Bis(uint64_t us)
     if (us > jetzt) std::this_thread::sleep_for(std::chrono::microseconds(us - jetzt));
 }
 
+// The sign the tests send the window after what the hand did (see
+// Eingeholt): the last that came, by its number.
+Atom zeichen_art = None;
+long zeichen_gekommen = 0;
+Uint32 zeichen_ms = 0;  // when SDL took it in
+
+int Zeichen_Sehen(void*, SDL_Event* e)
+{
+    if (e->type != SDL_SYSWMEVENT || !e->syswm.msg || e->syswm.msg->subsystem != SDL_SYSWM_X11) return 1;
+    const XEvent& m = e->syswm.msg->msg.x11.event;
+    if (m.type == ClientMessage && m.xclient.message_type == zeichen_art) {
+        zeichen_gekommen = m.xclient.data.l[0];
+        zeichen_ms = e->common.timestamp;
+    }
+    return 1;
+}
+
 // The window's size, and the screen's: larger, so that the hand can press
 // and let go outside the window. The window stands where the server put it
 // (found once it shows); the hand's places are given in the window's.
@@ -97,7 +117,9 @@ protected:
         setenv("DISPLAY", (":" + nummer).c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
         hand_ = XOpenDisplay(nullptr);
-        if (hand_) grund_.clear();
+        if (!hand_) return;
+        zeichen_art = XInternAtom(hand_, "ELF_TEST_ZEICHEN", False);
+        grund_.clear();
     }
 
     static void TearDownTestSuite()
@@ -118,6 +140,7 @@ protected:
         if (!grund_.empty()) GTEST_SKIP() << grund_;
         ASSERT_TRUE(Host_Open(HOST_WINDOW));
         Host_Reset();
+        SDL_AddEventWatch(Zeichen_Sehen, nullptr);
         // the first picture shows the window
         const std::vector<uint32_t> bild(size_t(BREITE) * HOEHE, 0);
         Host_Present(bild.data(), BREITE, HOEHE, BREITE);
@@ -126,15 +149,76 @@ protected:
         // the mouse driver's tick, which wakes a waiting page 18 times a second
         takt_ = Host_Timer_Add(54925, [](void*) {}, nullptr);
         Hin(10, 10);
-        Pollen_Bis(Host_Time_Us() + 100000);
+        ASSERT_TRUE(Eingeholt()) << "the window's first events";
+        // SDL gives the window the focus as it shows it (there is no window
+        // manager), and a press within 10 ms of that is the click that gave
+        // it (Fokus_Klick): a test's first press comes later
+        const Uint32 fokus = zeichen_ms;
+        Pollen_Bis_Dass([fokus] { return SDL_GetTicks() - fokus > 10; });
         gesehen_.clear();
     }
 
     void TearDown() override
     {
         if (!grund_.empty()) return;
+        // a button a failed test left held is let go, so that the next
+        // begins with none
+        Window w = 0;
+        int i = 0;
+        unsigned int maske = 0;
+        XQueryPointer(hand_, DefaultRootWindow(hand_), &w, &w, &i, &i, &i, &i, &maske);
+        for (unsigned int knopf = 1; knopf <= 3; knopf++)
+            if (maske & (Button1Mask << (knopf - 1))) Knopf(false, knopf);
+        SDL_DelEventWatch(Zeichen_Sehen, nullptr);
         Host_Reset();
         Host_Close();
+    }
+
+    // How long a test waits for what it checks: far longer than the window
+    // takes even on a machine loaded with forty busy loops.
+    static constexpr uint64_t FRIST_US = 2000000;
+
+    // The page polls until `da` says that what the test waits for has come,
+    // FRIST_US at most; whether it came.
+    template <class Bedingung>
+    static bool Pollen_Bis_Dass(Bedingung da)
+    {
+        const uint64_t bis = Host_Time_Us() + FRIST_US;
+        while (!da()) {
+            if (Host_Time_Us() >= bis) return false;
+            Host_Poll();
+        }
+        return true;
+    }
+
+    // The hand's thread runs `fuehren` while the page polls, to its end.
+    template <class Hand>
+    static void Hand_Fuehren(Hand fuehren)
+    {
+        std::atomic<bool> fertig{false};
+        std::thread hand([&fuehren, &fertig] {
+            fuehren();
+            fertig = true;
+        });
+        while (!fertig) Host_Poll();
+        hand.join();
+    }
+
+    // Whether the window took in all the hand did so far: a message sent to
+    // it now, which the server hands on after the events of all that, has
+    // come, and nothing waits to be handed over.
+    static bool Eingeholt()
+    {
+        XClientMessageEvent m{};
+        m.type = ClientMessage;
+        m.window = fenster_;
+        m.message_type = zeichen_art;
+        m.format = 32;
+        m.data.l[0] = ++zeichen_gesendet_;
+        XSendEvent(hand_, fenster_, False, NoEventMask, reinterpret_cast<XEvent*>(&m));
+        XFlush(hand_);
+        const long nummer = zeichen_gesendet_;
+        return Pollen_Bis_Dass([nummer] { return zeichen_gekommen >= nummer && Host_Events_Pending() == 0; });
     }
 
     // A page waiting for the player until `bis`: poll points, nothing else.
@@ -150,6 +234,13 @@ protected:
     }
 
     static Display* Hand() { return hand_; }
+    // SDL's window (the host's one, numbered on with each test's)
+    static SDL_Window* Sdl_Fenster()
+    {
+        SDL_Window* fenster = nullptr;
+        for (Uint32 id = 1; id < 1000 && !fenster; id++) fenster = SDL_GetWindowFromID(id);
+        return fenster;
+    }
     static Window Spielfenster() { return fenster_; }
     static int Fx() { return fenster_x_; }
     static int Fy() { return fenster_y_; }
@@ -223,6 +314,30 @@ protected:
         return k;
     }
 
+    // The buttons held after each change handed over.
+    std::vector<int> Tasten() const
+    {
+        std::vector<int> t;
+        for (const Gesehen& g : gesehen_)
+            if (g.ev.art == HOST_EV_MOUSE_BUTTON) t.push_back(g.ev.buttons);
+        return t;
+    }
+
+    // Whether the last change of the buttons handed over left `knoepfe` held.
+    bool Zuletzt_Gehalten(int knoepfe) const
+    {
+        const std::vector<int> t = Tasten();
+        return !t.empty() && t.back() == knoepfe;
+    }
+
+    // Whether the last move handed over put the pointer at (x, y).
+    bool Zuletzt_Bei(int x, int y) const
+    {
+        for (auto g = gesehen_.rbegin(); g != gesehen_.rend(); ++g)
+            if (g->ev.art == HOST_EV_MOUSE_MOVE) return g->ev.x == x && g->ev.y == y;
+        return false;
+    }
+
     std::vector<Gesehen> gesehen_;
     int takt_ = -1;
 
@@ -258,6 +373,7 @@ private:
     static inline Display* hand_ = nullptr;
     static inline int fenster_x_ = 0, fenster_y_ = 0;
     static inline Window fenster_ = 0;
+    static inline long zeichen_gesendet_ = 0;
     static inline std::pair<bool, std::string> alt_anzeige_, alt_treiber_;
 };
 
@@ -294,8 +410,10 @@ TEST_F(Host_X11, AClickMadeInsideAWaitIsStampedWhenItWasMade)
     const uint64_t ende = Host_Time_Us();
     finger.join();
     EXPECT_GE(ende, beginn + 1000000) << "the wait ends no sooner than asked";
+    // a click the loaded machine held up past the wait comes after it
+    Pollen_Bis_Dass([this] { return Knoepfe().size() >= KLICKS; });
     const auto k = Knoepfe();
-    ASSERT_EQ(k.size(), size_t(KLICKS));
+    ASSERT_EQ(k.size(), size_t(KLICKS)) << "clicks handed over in two seconds";
     int richtig = 0;
     std::string stempel;
     for (int i = 0; i < KLICKS; i++) {
@@ -322,27 +440,21 @@ TEST_F(Host_X11, MovesAtAThousandASecondAreHandedOverAtTheScreensPaceAndFolded)
         if (gehalten) {
             // pressed with the hand at rest, as on a slider's knob
             Knopf(true);
-            Pollen_Bis(Host_Time_Us() + 50000);
+            ASSERT_TRUE(Pollen_Bis_Dass([this] { return Zuletzt_Gehalten(1); })) << "the press handed over";
         }
         const uint64_t wecker = Host_Fenster_Wecker();
         const uint64_t start = Host_Time_Us() + 20000;
-        std::vector<uint64_t> gemacht;
-        std::thread hand([start, MS, &gemacht] { Fegen(start, MS, {}, &gemacht); });
-        Pollen_Bis(start + MS * 1000);
-        hand.join();
-        Pollen_Bis(Host_Time_Us() + 50000);
+        Hand_Fuehren([start, MS] {
+            std::vector<uint64_t> gemacht;
+            Fegen(start, MS, {}, &gemacht);
+        });
+        // the hand's last place comes with the hand-over after it stood
+        const bool gestanden = Pollen_Bis_Dass([this, MS] { return Zuletzt_Bei(Hand_X(MS), 200); });
         const uint64_t gewacht = Host_Fenster_Wecker() - wecker;
-        const auto zuletzt = [this] {
-            int x = -1;
-            for (const Gesehen& g : gesehen_)
-                if (g.ev.art == HOST_EV_MOUSE_MOVE) x = g.ev.x;
-            return x;
-        };
-        // the hand's last place comes with the hand-over after it stood,
-        // which a loaded machine may hold up past the 50 ms above
-        const uint64_t frist = Host_Time_Us() + 500000;
-        while (zuletzt() != Hand_X(MS) && Host_Time_Us() < frist) Host_Poll();
-        if (gehalten) Knopf(false);
+        if (gehalten) {
+            Knopf(false);
+            EXPECT_TRUE(Pollen_Bis_Dass([this] { return Zuletzt_Gehalten(0); })) << "the release handed over";
+        }
         int uebergaben = 0;
         for (const Gesehen& g : gesehen_)
             uebergaben += g.ev.art == HOST_EV_MOUSE_MOVE && g.geliefert > start && g.geliefert <= start + MS * 1000;
@@ -354,8 +466,8 @@ TEST_F(Host_X11, MovesAtAThousandASecondAreHandedOverAtTheScreensPaceAndFolded)
         if (!gehalten) {
             EXPECT_LE(gewacht, 20u) << "the hand followed, the window woke the wait for its hints";
         }
-        EXPECT_EQ(zuletzt(), Hand_X(MS)) << "the pointer stands where the hand stopped (not handed over in 500 ms)";
-        Pollen_Bis(Host_Time_Us() + 100000);
+        EXPECT_TRUE(gestanden) << "the pointer stands where the hand stopped (not handed over in two seconds)";
+        ASSERT_TRUE(Eingeholt());
     }
 }
 
@@ -366,18 +478,17 @@ TEST_F(Host_X11, MovesAtAThousandASecondAreHandedOverAtTheScreensPaceAndFolded)
 TEST_F(Host_X11, AButtonPressedWhileTheHandMovesDragsOnAtTheScreensPace)
 {
     const uint64_t start = Host_Time_Us() + 20000;
-    std::thread hand([start] {
+    Hand_Fuehren([start] {
         for (int t = 0; t <= 1000; t++) {
             Warten_Bis(start + uint64_t(t) * 1000);
             Hin(Hand_X(t), 200);
             if (t == 400) Knopf(true);
         }
     });
-    Pollen_Bis(start + 1000000);
-    hand.join();
-    Pollen_Bis(Host_Time_Us() + 50000);
+    // let go once the hand's last place is handed over
+    Pollen_Bis_Dass([this] { return Zuletzt_Bei(Hand_X(1000), 200); });
     Knopf(false);
-    Pollen_Bis(Host_Time_Us() + 50000);
+    ASSERT_TRUE(Pollen_Bis_Dass([this] { return Zuletzt_Gehalten(0); })) << "the release handed over";
     int gezogen = 0, zuletzt = -1;
     bool unten = false;
     for (const Gesehen& g : gesehen_) {
@@ -388,7 +499,7 @@ TEST_F(Host_X11, AButtonPressedWhileTheHandMovesDragsOnAtTheScreensPace)
     }
     // some thirty at the screen's pace in the last 550 ms
     EXPECT_GE(gezogen, 15) << "the drag's moves handed over";
-    EXPECT_EQ(zuletzt, Hand_X(1000)) << "the pointer stands where the hand let go";
+    EXPECT_EQ(zuletzt, Hand_X(1000)) << "the pointer stands where the hand let go (not handed over in two seconds)";
 }
 
 // A hand that goes down through the window's foot and on (to a taskbar,
@@ -400,23 +511,28 @@ TEST_F(Host_X11, AHandOutThroughTheFootIsOutsideUntilItComesBack)
     for (const bool gehalten : {false, true}) {
         SCOPED_TRACE(gehalten ? "a button held" : "no button");
         Hin(300, 440);
-        Pollen_Bis(Host_Time_Us() + 100000);
+        ASSERT_TRUE(Pollen_Bis_Dass([this] { return Zuletzt_Bei(300, 440); })) << "the move handed over";
         ASSERT_TRUE(Host_Hand_Im_Fenster());
-        if (gehalten) Knopf(true);
         gesehen_.clear();
+        if (gehalten) {
+            Knopf(true);
+            ASSERT_TRUE(Pollen_Bis_Dass([this] { return Zuletzt_Gehalten(1); })) << "the press handed over";
+        }
         // two pixels a millisecond, out to 80 rows below the window
         const uint64_t start = Host_Time_Us() + 20000;
-        std::thread hand([start] {
+        Hand_Fuehren([start] {
             for (int t = 0; t <= 60; t++) {
                 Warten_Bis(start + uint64_t(t) * 1000);
                 Hin(300, 440 + 2 * t);
             }
         });
-        Pollen_Bis(start + 60000);
-        hand.join();
-        Pollen_Bis(Host_Time_Us() + 100000);
-        if (gehalten) Knopf(false);
-        Pollen_Bis(Host_Time_Us() + 200000);
+        Pollen_Bis_Dass([] { return !Host_Hand_Im_Fenster(); });
+        if (gehalten) {
+            Knopf(false);
+            EXPECT_TRUE(Pollen_Bis_Dass([this] { return Zuletzt_Gehalten(0); })) << "the release handed over";
+        }
+        // and nothing after it brings the hand back
+        ASSERT_TRUE(Eingeholt());
         std::string folge;
         for (const Gesehen& g : gesehen_) {
             if (g.ev.art == HOST_EV_HAND_RAUS) folge += " raus";
@@ -425,8 +541,7 @@ TEST_F(Host_X11, AHandOutThroughTheFootIsOutsideUntilItComesBack)
         EXPECT_FALSE(Host_Hand_Im_Fenster()) << "the crossings:" << folge;
         EXPECT_NE(folge.find("raus"), std::string::npos);
         Hin(300, 300);
-        Pollen_Bis(Host_Time_Us() + 200000);
-        EXPECT_TRUE(Host_Hand_Im_Fenster()) << "back in the window";
+        EXPECT_TRUE(Pollen_Bis_Dass([] { return Host_Hand_Im_Fenster(); })) << "back in the window (not in two seconds)";
     }
 }
 
@@ -437,24 +552,24 @@ TEST_F(Host_X11, AHandOutThroughTheFootIsOutsideUntilItComesBack)
 // frame at a time (some eighty) for good.
 TEST_F(Host_X11, AWindowUnmappedMidDragLetsTheHandAtRestSleepToTheTick)
 {
-    SDL_Window* fenster = nullptr;
-    for (Uint32 id = 1; id < 1000 && !fenster; id++) fenster = SDL_GetWindowFromID(id);
+    SDL_Window* const fenster = Sdl_Fenster();
     ASSERT_NE(fenster, nullptr);
     Knopf(true);
-    Pollen_Bis(Host_Time_Us() + 50000);
+    ASSERT_TRUE(Pollen_Bis_Dass([this] { return Zuletzt_Gehalten(1); })) << "the press handed over";
     const uint64_t start = Host_Time_Us() + 20000;
-    std::vector<uint64_t> gemacht;
-    std::thread hand([start, &gemacht] { Fegen(start, 300, {}, &gemacht); });
-    Pollen_Bis(start + 300000);
-    hand.join();
+    Hand_Fuehren([start] {
+        std::vector<uint64_t> gemacht;
+        Fegen(start, 300, {}, &gemacht);
+    });
     SDL_HideWindow(fenster);
     Knopf(false);
-    Pollen_Bis(Host_Time_Us() + 200000);
+    // the unmapping and the release taken in, the sleeps of the next second
+    // counted
+    ASSERT_TRUE(Eingeholt());
     const uint64_t schlaefe = Host_Idle_Schlaefe();
     Pollen_Bis(Host_Time_Us() + 1000000);
     EXPECT_LE(Host_Idle_Schlaefe() - schlaefe, 40u) << "the hand at rest followed a frame at a time";
-    const auto k = Knoepfe();
-    ASSERT_EQ(k.size(), 1u) << "the press is seen";
+    EXPECT_EQ(Knoepfe().size(), 1u) << "the press is seen, once";
 }
 
 // A press made while the hand moves is delivered at once, not at the next
@@ -467,12 +582,11 @@ TEST_F(Host_X11, APressMadeWhileTheHandMovesIsDeliveredAtOnce)
     const std::vector<int> druecke = {100, 300, 500, 700, 900};
     const uint64_t start = Host_Time_Us() + 20000;
     std::vector<uint64_t> gemacht;
-    std::thread hand([start, &druecke, &gemacht] { Fegen(start, 1000, druecke, &gemacht); });
-    Pollen_Bis(start + 1000000);
-    hand.join();
-    Pollen_Bis(Host_Time_Us() + 50000);
+    Hand_Fuehren([start, &druecke, &gemacht] { Fegen(start, 1000, druecke, &gemacht); });
+    Pollen_Bis_Dass([this, &druecke] { return Knoepfe().size() >= druecke.size(); });
     const auto k = Knoepfe();
-    ASSERT_EQ(k.size(), druecke.size());
+    ASSERT_EQ(k.size(), druecke.size()) << "presses handed over in two seconds; the buttons went "
+                                        << ::testing::PrintToString(Tasten());
     std::vector<double> spaet;
     for (size_t i = 0; i < k.size(); i++) {
         spaet.push_back((k[i].geliefert - gemacht[i]) / 1000.0);
@@ -503,41 +617,36 @@ TEST_F(Host_X11, AReleaseMadeOutsideTheWindowIsNotLostNorTheNextPress)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         Hin(-60, 126);
-        Pollen_Bis(Host_Time_Us() + 100000);
+        ASSERT_TRUE(Pollen_Bis_Dass([] { return !Host_Hand_Im_Fenster(); })) << "the hand out of the window";
+        ASSERT_TRUE(Eingeholt());
         // in from outside and down at once, then out again
         Hin(308, 355);
         Knopf(true);
-        Pollen_Bis(Host_Time_Us() + 100000);
+        ASSERT_TRUE(Pollen_Bis_Dass([this] { return Zuletzt_Gehalten(1); })) << "the press handed over";
         Hin(103 - Fx(), 30 - Fy());
-        Pollen_Bis(Host_Time_Us() + 50000);
+        ASSERT_TRUE(Eingeholt());
         if (f.akkord) {
             Knopf(true, 3);
-            Pollen_Bis(Host_Time_Us() + 50000);
+            ASSERT_TRUE(Eingeholt());
             Knopf(false, 3);
-            Pollen_Bis(Host_Time_Us() + 50000);
+            ASSERT_TRUE(Eingeholt());
         }
         Knopf(false);
-        Pollen_Bis(Host_Time_Us() + 200000);
-        std::string folge;
-        int zuletzt = -1;
-        for (const Gesehen& g : gesehen_)
-            if (g.ev.art == HOST_EV_MOUSE_BUTTON) {
-                folge += " " + std::to_string(g.ev.buttons);
-                zuletzt = g.ev.buttons;
-            }
-        EXPECT_EQ(zuletzt, 0) << "with the hand still outside; the buttons went" << folge;
+        // the release, and nothing after it
+        Pollen_Bis_Dass([this] { return Zuletzt_Gehalten(0); });
+        ASSERT_TRUE(Eingeholt());
+        EXPECT_TRUE(Zuletzt_Gehalten(0)) << "with the hand still outside; the buttons went"
+                                         << ::testing::PrintToString(Tasten());
         gesehen_.clear();
         // a resting press inside
         Hin(300, 300);
-        Pollen_Bis(Host_Time_Us() + 150000);
+        ASSERT_TRUE(Pollen_Bis_Dass([this] { return Zuletzt_Bei(300, 300); })) << "the move handed over";
+        ASSERT_TRUE(Eingeholt());
         Knopf(true);
-        Pollen_Bis(Host_Time_Us() + 120000);
+        ASSERT_TRUE(Eingeholt());
         Knopf(false);
-        Pollen_Bis(Host_Time_Us() + 100000);
-        std::vector<int> knoepfe;
-        for (const Gesehen& g : gesehen_)
-            if (g.ev.art == HOST_EV_MOUSE_BUTTON) knoepfe.push_back(g.ev.buttons);
-        EXPECT_EQ(knoepfe, std::vector<int>({1, 0})) << "the next press and its release";
+        ASSERT_TRUE(Eingeholt());
+        EXPECT_EQ(Tasten(), std::vector<int>({1, 0})) << "the next press and its release";
         gesehen_.clear();
     }
 }
@@ -580,52 +689,52 @@ TEST_F(Host_X11, TheClickThatGaveTheWindowTheFocusDoesNothing)
     XSync(d, False);
     Sdl_Druecke sdl;
     SDL_AddEventWatch(Sdl_Druecke_Zaehlen, &sdl);
+    SDL_Window* const fenster = Sdl_Fenster();
+    ASSERT_NE(fenster, nullptr);
     Hin(300, 300);
-    Pollen_Bis(Host_Time_Us() + 100000);
-    // a click, polled until the window took its release in; whether SDL
-    // gave the press as its own
+    ASSERT_TRUE(Eingeholt());
+    // a click, its release made once SDL took the press in, polled until
+    // the window took in all of it; whether SDL gave the press as its own
     const auto druecken = [&sdl] {
         const Sdl_Druecke vorher = sdl;
         Knopf(true);
-        Pollen_Bis(Host_Time_Us() + 80000);
+        Pollen_Bis_Dass([&sdl, &vorher] { return sdl.server > vorher.server; });
         Knopf(false);
-        const uint64_t bis = Host_Time_Us() + 2000000;
-        while (sdl.los == vorher.los && Host_Time_Us() < bis) Host_Poll();
-        Pollen_Bis(Host_Time_Us() + 20000);
+        Pollen_Bis_Dass([&sdl, &vorher] { return sdl.los > vorher.los; });
+        EXPECT_TRUE(Eingeholt());
         EXPECT_EQ(sdl.server, vorher.server + 1) << "the server's press seen";
+        EXPECT_EQ(sdl.los, vorher.los + 1) << "the server's release seen";
         return sdl.eigene > vorher.eigene;
     };
-    const auto fokus_klick = [this, anderes, &druecken](int vorher_ms) {
+    // The focus goes elsewhere (as SDL sees it) and comes back: the click
+    // made with it, or `vorher_ms` after SDL took it in.
+    const auto fokus_klick = [this, anderes, fenster, &druecken](int vorher_ms) {
         XSetInputFocus(Hand(), anderes, RevertToParent, CurrentTime);
         XSync(Hand(), False);
-        Pollen_Bis(Host_Time_Us() + 100000);
+        EXPECT_TRUE(Pollen_Bis_Dass([fenster] { return SDL_GetKeyboardFocus() != fenster; })) << "the focus gone";
+        EXPECT_TRUE(Eingeholt());
         gesehen_.clear();
         XSetInputFocus(Hand(), Spielfenster(), RevertToParent, CurrentTime);
         if (vorher_ms) {
             XSync(Hand(), False);
+            EXPECT_TRUE(Pollen_Bis_Dass([fenster] { return SDL_GetKeyboardFocus() == fenster; })) << "the focus back";
             Pollen_Bis(Host_Time_Us() + uint64_t(vorher_ms) * 1000);
         }
         return druecken();
-    };
-    const auto knoepfe = [this] {
-        std::vector<int> k;
-        for (const Gesehen& g : gesehen_)
-            if (g.ev.art == HOST_EV_MOUSE_BUTTON) k.push_back(g.ev.buttons);
-        return k;
     };
     const std::vector<int> klick = {1, 0};
     int gefallen = 0;
     for (int i = 0; i < 3; i++) {
         const bool sdl_nimmt = fokus_klick(0);
         gefallen += !sdl_nimmt;
-        EXPECT_EQ(knoepfe(), sdl_nimmt ? klick : std::vector<int>()) << "focus click " << i << " as SDL has it";
+        EXPECT_EQ(Tasten(), sdl_nimmt ? klick : std::vector<int>()) << "focus click " << i << " as SDL has it";
     }
     EXPECT_GE(gefallen, 2) << "focus clicks SDL dropped of three";
     gesehen_.clear();
     EXPECT_TRUE(druecken());
-    EXPECT_EQ(knoepfe(), klick) << "the press after it";
+    EXPECT_EQ(Tasten(), klick) << "the press after it";
     EXPECT_TRUE(fokus_klick(150));
-    EXPECT_EQ(knoepfe(), klick) << "a press 150 ms after the focus";
+    EXPECT_EQ(Tasten(), klick) << "a press 150 ms after the focus";
     SDL_DelEventWatch(Sdl_Druecke_Zaehlen, &sdl);
     XDestroyWindow(d, anderes);
     XSync(d, False);

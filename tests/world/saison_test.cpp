@@ -694,6 +694,4 @@ TEST_F(Erste_Saison, EveryStoredGoalSceneReplaysOnItsLawn)
     Optionen_3D_Reset();
     Df_Reset();
     Kit3D_Reset();
-    std::printf("%d scenes built (%d of the scorer list), %d from their header alone\n", gebaut, aus_liste,
-                nur_kopf);
 }
