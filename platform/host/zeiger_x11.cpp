@@ -6,7 +6,9 @@
 #include <X11/extensions/XInput2.h>
 #include <poll.h>
 
+#include <cmath>
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -35,6 +37,18 @@ struct Zeiger_X11 {
     // (see Fokus_Klick).
     enum { FOKUS_KEINER, FOKUS_KOMMT, FOKUS_DA } fokus = FOKUS_KEINER;
     Uint32 fokus_ms = 0;
+    // The presses and releases as the devices themselves made them (see
+    // Geraete_Hoeren), oldest first, until the server's own event of each
+    // comes; XInput's major opcode, -1 without XInput 2.
+    struct Geraete_Knopf {
+        int art;  // XI_ButtonPress or XI_ButtonRelease
+        unsigned int knopf;
+        Time zeit;
+        int wurzel_x, wurzel_y;
+    };
+    std::vector<Geraete_Knopf> geraete_knoepfe;
+    int xi_opcode = -1;
+    bool wacht = false;  // the event watch that reads them is set
 };
 
 Zeiger_X11& Z()
@@ -53,6 +67,104 @@ int Knopf_Bit(unsigned int knopf)
 int Tasten(unsigned int maske)
 {
     return (maske & Button1Mask ? 1 : 0) | (maske & Button3Mask ? 2 : 0) | (maske & Button2Mask ? 4 : 0);
+}
+
+// An X error passed over (the default handler ends the program).
+int Kein_Fehler(Display*, XErrorEvent*) { return 0; }
+
+// A window manager that lets the focus follow a click holds the pointer still
+// at each press on the window (a grab that waits for its word) and then
+// passes the press on. What the hand does meanwhile waits in the server, and
+// when it comes it carries the place where the pointer stands then, not
+// where it was made: a press on a button, slid off and let go, and a second
+// press, all before the manager spoke (a burst of presses, or a manager held
+// up on a loaded machine), came as a release and a press beside the buttons
+// where the hand stopped, and a question took that press for its first
+// answer. The devices' own events (XInput 2, on the window, for each pointer
+// device but not the pointer they drive) are sent at once and keep their
+// places; the server's event, which alone says whether a press is the
+// window's, takes its place from the device's event of it (see
+// Geraete_Ort).
+void Geraete_Hoeren(Display* d, Window fenster)
+{
+    auto& z = Z();
+    // (SDL's driver asked for its version of XInput 2 already; asked for
+    // another, the server refuses)
+    int ereignis = 0, fehler = 0;
+    if (!fenster || !XQueryExtension(d, "XInputExtension", &z.xi_opcode, &ereignis, &fehler)) {
+        z.xi_opcode = -1;
+        return;
+    }
+    // A device gone since it was listed, or one whose presses on the window
+    // another program hears already, is refused: that device's presses keep
+    // the server's places.
+    XSync(d, False);
+    XErrorHandler vorher = XSetErrorHandler(Kein_Fehler);
+    int n = 0;
+    XIDeviceInfo* geraete = XIQueryDevice(d, XIAllDevices, &n);
+    unsigned char knoepfe[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(knoepfe, XI_ButtonPress);
+    XISetMask(knoepfe, XI_ButtonRelease);
+    // (the pointer they drive not: the window would get no presses of its
+    // own from the server, which SDL and the focus click go by)
+    for (int i = 0; i < n; i++) {
+        if (geraete[i].use != XISlavePointer) continue;
+        XIEventMask m{geraete[i].deviceid, sizeof knoepfe, knoepfe};
+        XISelectEvents(d, fenster, &m, 1);
+    }
+    if (geraete) XIFreeDeviceInfo(geraete);
+    // a mouse plugged in later is heard too
+    unsigned char baum[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(baum, XI_HierarchyChanged);
+    XIEventMask m{XIAllDevices, sizeof baum, baum};
+    XISelectEvents(d, DefaultRootWindow(d), &m, 1);
+    XSync(d, False);
+    XSetErrorHandler(vorher);
+}
+
+// SDL passes the devices' events on with their data only while it sends
+// them: so they are read as they are sent.
+int Geraete_Sehen(void*, SDL_Event* e)
+{
+    auto& z = Z();
+    if (e->type != SDL_SYSWMEVENT || !e->syswm.msg || e->syswm.msg->subsystem != SDL_SYSWM_X11) return 1;
+    const XGenericEventCookie& c = e->syswm.msg->msg.x11.event.xcookie;
+    if (c.type != GenericEvent || c.extension != z.xi_opcode || !c.data || !z.x11) return 1;
+    if (c.evtype == XI_HierarchyChanged) {
+        const auto* h = static_cast<const XIHierarchyEvent*>(c.data);
+        if (h->flags & (XISlaveAdded | XISlaveAttached | XIDeviceEnabled)) Geraete_Hoeren(z.x11, z.x11_fenster);
+        return 1;
+    }
+    if (c.evtype != XI_ButtonPress && c.evtype != XI_ButtonRelease) return 1;
+    const auto* g = static_cast<const XIDeviceEvent*>(c.data);
+    // the server's event of it comes soon after, or, while a window manager
+    // holds the pointer, after all the hand did meanwhile (a burst of a
+    // hundred presses is kept whole); one whose event the window never gets
+    // (a press the window manager keeps) is passed over then
+    constexpr size_t HOECHSTENS = 256;
+    if (z.geraete_knoepfe.size() >= HOECHSTENS) z.geraete_knoepfe.erase(z.geraete_knoepfe.begin());
+    z.geraete_knoepfe.push_back({c.evtype, static_cast<unsigned int>(g->detail), g->time,
+                                 static_cast<int>(std::floor(g->root_x)), static_cast<int>(std::floor(g->root_y))});
+    return 1;
+}
+
+// Where the server's press or release `b` was made, in the window's pixels:
+// the place of the device's event of it (the same button and time, the
+// oldest such), or the server's own place when the device told nothing.
+void Geraete_Ort(const XButtonEvent& b, int* x, int* y)
+{
+    auto& v = Z().geraete_knoepfe;
+    const int art = b.type == ButtonPress ? XI_ButtonPress : XI_ButtonRelease;
+    *x = b.x;
+    *y = b.y;
+    for (size_t i = 0; i < v.size(); i++) {
+        if (v[i].art != art || v[i].knopf != b.button || v[i].zeit != b.time) continue;
+        *x += v[i].wurzel_x - b.x_root;
+        *y += v[i].wurzel_y - b.y_root;
+        // those before it belong to events the window never got
+        v.erase(v.begin(), v.begin() + static_cast<long>(i) + 1);
+        return;
+    }
 }
 
 // Under X11 the window takes its moves as hints: after one move the server
@@ -83,6 +195,9 @@ void Zeiger_Hinweis_Einrichten(const SDL_SysWMinfo& wm)
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     z.x11_fenster = wm.info.x11.window;
     z.folgen = false;
+    Geraete_Hoeren(d, z.x11_fenster);
+    if (!z.wacht) SDL_AddEventWatch(Geraete_Sehen, nullptr);
+    z.wacht = true;
 }
 
 // Where the pointer stands in the window now; true when it moved since it was
@@ -172,6 +287,10 @@ void X11_Schliessen()
     z.folgen = false;
     z.fokus = Zeiger_X11::FOKUS_KEINER;
     z.zeiger_x = z.zeiger_y = -1;
+    if (z.wacht) SDL_DelEventWatch(Geraete_Sehen, nullptr);
+    z.wacht = false;
+    z.geraete_knoepfe.clear();
+    z.xi_opcode = -1;
 }
 
 // A hint only says that the hand moved (where it is, the next hand-over
@@ -257,8 +376,9 @@ bool X11_Folgen(int* x, int* y)
 // of the last move it knows, which with hints is where the hand was at the
 // last hand-over, a frame's way behind a quick hand; and it drops one that
 // changes nothing in its own state of the buttons, which is stale whenever a
-// release went past the window. The hand crossing the window's edge says
-// which buttons it holds then. The click that gave the window the focus is
+// release went past the window; its place is where the device made it (see
+// Geraete_Ort). The hand crossing the window's edge says which buttons it
+// holds then. The click that gave the window the focus is
 // a press of no button, and its release then changes nothing.
 X11_Art X11_Meldung(const SDL_Event& e, X11_Hand* hand)
 {
@@ -274,7 +394,9 @@ X11_Art X11_Meldung(const SDL_Event& e, X11_Hand* hand)
         const bool gedrueckt = m.type == ButtonPress;
         const bool fokus_klick = gedrueckt && Fokus_Klick(knopf, e.common.timestamp);
         if (knopf < Button1 || knopf > Button3) return X11_NICHTS;
-        *hand = {m.xbutton.x, m.xbutton.y, Tasten(m.xbutton.state), fokus_klick ? 0 : Knopf_Bit(knopf), gedrueckt};
+        int x = 0, y = 0;
+        Geraete_Ort(m.xbutton, &x, &y);
+        *hand = {x, y, Tasten(m.xbutton.state), fokus_klick ? 0 : Knopf_Bit(knopf), gedrueckt};
         return X11_KNOPF;
     }
     if (m.type == EnterNotify || m.type == LeaveNotify) {

@@ -1,7 +1,7 @@
 #pragma once
 // The window's hand under X11: the moves taken as hints, the pointer asked for
 // at a hand-over and followed while it moves, the press counted where the
-// server saw it, and an idle poll point's wait on the server's connection.
+// hand made it, and an idle poll point's wait on the server's connection.
 // The host calls it at a few places; places are in the window's pixels.
 //
 // Built only where SDL has its X11 driver (SDL_syswm.h then brings Xlib in)

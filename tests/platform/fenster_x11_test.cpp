@@ -740,6 +740,55 @@ TEST_F(Host_X11, TheClickThatGaveTheWindowTheFocusDoesNothing)
     XSync(d, False);
 }
 
+
+// A window manager that lets the focus follow a click holds the pointer at
+// each press on the window until it has passed the press on; what the hand
+// did meanwhile the server hands on afterwards at the place where the
+// pointer stands then. Two presses, each made on one place and let go
+// beside it, sent while the manager holds the first (here: a grab of this
+// test's own that waits for its word): each comes where it was made, and so
+// does its release.
+TEST_F(Host_X11, PressesMadeWhileTheWindowManagerHoldsThePointerKeepTheirPlaces)
+{
+    Display* const wm = XOpenDisplay(nullptr);
+    ASSERT_TRUE(wm);
+    XGrabButton(wm, Button1, AnyModifier, Spielfenster(), False, ButtonPressMask, GrabModeSync, GrabModeAsync, None,
+                None);
+    XSync(wm, False);
+    struct Druck {
+        int x, y, los_x, los_y;
+    } const druecke[] = {{403, 234, 20, 20}, {428, 232, 620, 460}};
+    for (const Druck& d : druecke) {
+        XTestFakeMotionEvent(Hand(), -1, Fx() + d.x, Fy() + d.y, 0);
+        XTestFakeButtonEvent(Hand(), 1, True, 0);
+        XTestFakeMotionEvent(Hand(), -1, Fx() + d.los_x, Fy() + d.los_y, 0);
+        XTestFakeButtonEvent(Hand(), 1, False, 0);
+    }
+    XSync(Hand(), False);
+    // the manager passes each press it holds on; the window polls until it
+    // has the four events
+    const auto knoepfe = [this] {
+        std::vector<std::array<int, 3>> k;
+        for (const Gesehen& g : gesehen_)
+            if (g.ev.art == HOST_EV_MOUSE_BUTTON) k.push_back({g.ev.x, g.ev.y, g.ev.buttons});
+        return k;
+    };
+    const uint64_t bis = Host_Time_Us() + 3000000;
+    while (knoepfe().size() < 4 && Host_Time_Us() < bis) {
+        while (XPending(wm)) {
+            XEvent e;
+            XNextEvent(wm, &e);
+            if (e.type == ButtonPress) XAllowEvents(wm, ReplayPointer, CurrentTime);
+        }
+        XFlush(wm);
+        Host_Poll();
+    }
+    XUngrabButton(wm, Button1, AnyModifier, Spielfenster());
+    XCloseDisplay(wm);
+    const std::vector<std::array<int, 3>> erwartet = {{403, 234, 1}, {20, 20, 0}, {428, 232, 1}, {620, 460, 0}};
+    EXPECT_EQ(knoepfe(), erwartet) << "each press and release at its place (x, y, buttons held)";
+}
+
 #else
 
 TEST(Host_X11, NeedsXlibAndXTest)
