@@ -1,6 +1,7 @@
 #include "gfx/maus.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <new>
 
 #include "gfx/blit.h"
@@ -982,8 +983,22 @@ int Punkt_In_Rect(int px, int py, int x, int y, int w, int h)
     return x >= 0 && y >= 0 && x <= hx && hx <= int64_t(x) + w && y <= hy && hy <= int64_t(y) + h ? 1 : 0;
 }
 
+namespace {
+
+// A test of a place of the screen, named for the host: after input the
+// screen's round runs on until it tests a place again (Host_Poll_Stelle).
+uint64_t Stelle(uint64_t art, std::initializer_list<int> werte)
+{
+    uint64_t k = art;
+    for (int v : werte) k = (k ^ static_cast<uint32_t>(v)) * 0x100000001B3ull;
+    return k | 1;
+}
+
+}  // namespace
+
 int Maus_In_Rect(int x, int y, int w, int h)
 {
+    Host_Poll_Stelle(Stelle(1, {x, y, w, h}));
     Poll_Maus();
     return Punkt_In_Rect(Z.Hot_X, Z.Hot_Y, x, y, w, h);
 }
@@ -1007,6 +1022,7 @@ int Maus_In_Circle(int cx, int cy, int d)
 {
     // the distance is taken where the hot spot stood before the poll
     const int x = Z.Hot_X, y = Z.Hot_Y;
+    Host_Poll_Stelle(Stelle(2, {cx, cy, d}));
     Poll_Maus();
     return Punkt_In_Circle(x, y, cx, cy, d);
 }

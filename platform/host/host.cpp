@@ -66,21 +66,44 @@ constexpr uint64_t MAX_SCHLAF_US = 10000;
 // Longest sleep of one that input (or a driver without input) wakes: the next
 // timer tick ends it sooner (the mouse driver ticks 18 times a second).
 constexpr uint64_t MAX_SCHLAF_WACH_US = 100000;
-// After input a screen answers: its loop polls some ten times a round (each
-// mouse read is a poll point), and an idle sleep to the next tick at each of
-// them held a round to one timer tick a poll, so a press waited for the round
-// to reach its check some five ticks later. So the RUNDE_POLLS idle poll
-// points after input do not sleep: the round that takes it runs on (a move of
-// the hand too, for the glow that follows it). For this long after a press, a
-// release or a key, what the screen does with it (the next page built) is not
-// held to the tick either: after each round one poll point waits on the
-// window's events for MAX_SCHLAF_NACH_EINGABE_US at most (new input ends the
-// wait at once). Not sleeping at all instead, the office took an eighth of a
-// core while the hand moved over it; a short wait at every poll point while
-// the hand moved, a twentieth.
+// After input a screen answers in the round that takes it: its loop polls
+// many times a round (each mouse read and each test of a place is a poll
+// point), and an idle sleep to the next tick at each of them held a round to
+// a tick a poll: a press waited for the round to reach its check, and the
+// glow of a button that the hand stopped on came some 200-300 ms after the
+// hand in a menu whose round polls twenty times, where it was given the ten
+// polls after a move. So after input the idle poll points run on until the
+// round comes round: until it tests a place of the screen (a button's
+// rectangle or circle, Host_Poll_Stelle) that it tested since the input, by
+// then every test of the round has seen it; the poll point of that test runs
+// on too (a circle is taken where the hand stood before its poll). A round
+// that tests no place runs on for RUNDE_POLLS poll points, one that never
+// comes back to a place it tested for RUNDE_POLLS_MAX at most. A moment the
+// screen waits for (Host_Wecken) opens such a round as well. For this long
+// after a press, a release or a key, what the screen does with it (the next
+// page built) is not held to the tick either: after each round one poll
+// point waits on the window's events for MAX_SCHLAF_NACH_EINGABE_US at most
+// (new input ends the wait at once). Not sleeping at all instead, the office
+// took an eighth of a core while the hand moved over it; a short wait at
+// every poll point while the hand moved, a twentieth.
 constexpr uint64_t WACH_NACH_EINGABE_US = 150000;
 constexpr uint64_t MAX_SCHLAF_NACH_EINGABE_US = 10000;
 constexpr int RUNDE_POLLS = 10;
+constexpr int RUNDE_POLLS_MAX = 200;
+// The places a round's answer remembers (more are not compared).
+constexpr int RUNDE_STELLEN = 64;
+
+// The screen's round that has input (or a moment it waited for) to answer:
+// its idle poll points run on until it comes round (see Idle_Sleep).
+struct Antwort {
+    bool offen = false;
+    bool herum = false;       // it tested a place again
+    bool herum_hier = false;  // at this poll point
+    int polls = 0;            // idle poll points it ran on
+    int n = 0;                // places tested since it opened
+    uint64_t stellen[RUNDE_STELLEN] = {};
+};
+
 // A poll point this close on the last pump takes the window's events only when
 // the X server sent some (see Pump_Window_Events).
 constexpr uint64_t PUMP_NAH_US = 20000;
@@ -141,7 +164,9 @@ struct Host_State {
     uint64_t wach_bis = 0;
     // moves of the hand in the queue are handed over from this time on (wall clock)
     uint64_t bewegung_ab = 0;
-    int frei = 0;  // idle poll points that still run on before one waits
+    Antwort antwort;
+    uint64_t stelle = 0;    // the place the next poll point tests (Host_Poll_Stelle)
+    uint64_t wecken = 0;    // a moment the screen waits for (Host_Wecken), 0: none
     uint64_t schlaefe = 0;  // idle sleeps taken since the program started
     uint64_t wecker = 0;    // waits on the window woken by something come (tests)
     uint64_t frist_max = 0;  // the longest wait one was given since it was asked (tests)
@@ -983,6 +1008,30 @@ void Fenster_Warten(uint64_t bis, bool bis_druck)
     }
 }
 
+// The screen's round has input, or a moment it waited for, to answer.
+void Antwort_Oeffnen()
+{
+    auto& a = H().antwort;
+    a.offen = true;
+    a.herum = a.herum_hier = false;
+    a.polls = 0;
+    a.n = 0;
+}
+
+// The place the poll point tests (0: none): a round that tests one it tested
+// since it opened has come round.
+void Stelle_Sehen(uint64_t stelle)
+{
+    auto& a = H().antwort;
+    a.herum_hier = false;
+    if (!a.offen || a.herum || stelle == 0) return;
+    if (std::find(a.stellen, a.stellen + a.n, stelle) != a.stellen + a.n) {
+        a.herum = a.herum_hier = true;
+        return;
+    }
+    if (a.n < RUNDE_STELLEN) a.stellen[a.n++] = stelle;
+}
+
 // A poll point with nothing to do that follows closely on the last one is a
 // screen waiting for the player: it sleeps until the next timer tick falls
 // due. Where input can wake it (SDL waits in the X11 or Wayland driver) or
@@ -991,33 +1040,41 @@ void Fenster_Warten(uint64_t bis, bool bis_druck)
 // about as much as the poll itself: a screen waiting for a click spent most of
 // its time waking up every 10 ms. Moves of the hand do not end the sleep:
 // they are taken in and handed over when they fall due (BEWEGUNG_TAKT_US).
+// The round that has input to answer runs on first (see RUNDE_POLLS).
 void Idle_Sleep()
 {
     auto& h = H();
     uint64_t now = Wall_Us();
     if (now - h.last_poll_end >= 2000) return;
-    if (h.frei > 0) {
-        h.frei--;
-        return;
+    if (Antwort& a = h.antwort; a.offen) {
+        const int hoechstens = a.n > 0 ? RUNDE_POLLS_MAX : RUNDE_POLLS;
+        if (a.herum ? a.herum_hier : a.polls < hoechstens) {
+            a.polls++;
+            return;
+        }
+        a.offen = false;
     }
     const bool wach = now < h.wach_bis;
-    if (wach) h.frei = RUNDE_POLLS;
+    if (wach) Antwort_Oeffnen();
     const uint64_t laengstens = wach ? MAX_SCHLAF_NACH_EINGABE_US
                                 : h.schlaf == SCHLAF_KURZ ? MAX_SCHLAF_US
                                                           : MAX_SCHLAF_WACH_US;
     uint64_t bis = now + laengstens;
     for (const Timer& t : h.timers)
         if (t.used && t.enabled && t.period && t.weckt) bis = std::min(bis, t.next_due);
+    if (h.wecken) bis = std::min(bis, h.wecken);
     if (!h.queue.empty() || X11_Folgt()) bis = std::min(bis, h.bewegung_ab);
-    const uint64_t ms = std::max<uint64_t>((bis - std::min(bis, now)) / 1000, 1);
+    // to the microsecond: a wait that ends short of the tick finds nothing
+    // come and sleeps once more
+    const uint64_t frist = std::max<uint64_t>(bis - std::min(bis, now), 1000);
     std::unique_lock<std::mutex> lock(h.post_mutex);
     if (!h.posted.empty()) return;
     h.schlaefe++;
-    h.frist_max = std::max(h.frist_max, ms * 1000);
+    h.frist_max = std::max(h.frist_max, frist);
     if (h.schlaf == SCHLAF_STUMM) {
         // a signal does not end this wait: its request is seen after it, well
         // within the two seconds a close may take
-        h.post_da.wait_for(lock, std::chrono::milliseconds(ms));
+        h.post_da.wait_for(lock, std::chrono::microseconds(frist));
         return;
     }
     // posted work waits for the next timer tick at most
@@ -1059,7 +1116,9 @@ bool Host_Open(Host_Backend backend)
     h.virtuell = backend == HOST_MEMORY;
     h.wach_bis = 0;
     h.bewegung_ab = 0;
-    h.frei = 0;
+    h.antwort = {};
+    h.stelle = 0;
+    h.wecken = 0;
     h.hand_drin = true;
     if (backend == HOST_WINDOW) {
         if (!Anzeige_Da()) return false;
@@ -1147,7 +1206,9 @@ void Host_Reset()
     h.poll_depth = 0;
     h.wach_bis = 0;
     h.bewegung_ab = 0;
-    h.frei = 0;
+    h.antwort = {};
+    h.stelle = 0;
+    h.wecken = 0;
     h.frame.clear();
     h.frame_w = h.frame_h = 0;
     h.present_count = 0;
@@ -1329,14 +1390,21 @@ void Host_Poll()
         return;
     }
     h.poll_depth++;
+    const uint64_t stelle = std::exchange(h.stelle, 0);
     if (h.virtuell) h.virtual_us += h.auto_advance;
     Pump_Window_Events();
     const Eingabe_Art eingabe = Deliver_Input();
     bool busy = eingabe != EINGABE_KEINE;
     if (busy && !h.virtuell) {
-        h.frei = RUNDE_POLLS;
+        Antwort_Oeffnen();
         if (eingabe == EINGABE_DRUCK) h.wach_bis = Wall_Us() + WACH_NACH_EINGABE_US;
     }
+    if (h.wecken && Host_Time_Us() >= h.wecken) {
+        h.wecken = 0;
+        busy = true;
+        if (!h.virtuell) Antwort_Oeffnen();
+    }
+    Stelle_Sehen(stelle);
     busy |= Run_Timers();
     busy |= Run_Posted();
     Mix_Virtual();
@@ -1360,6 +1428,14 @@ void Host_Poll()
         h.quit_run = true;
         h.quit_fn(h.quit_user);
     }
+}
+
+void Host_Poll_Stelle(uint64_t stelle) { H().stelle = stelle; }
+
+void Host_Wecken(uint64_t zeit_us)
+{
+    auto& h = H();
+    if (h.wecken == 0 || zeit_us < h.wecken) h.wecken = std::max<uint64_t>(zeit_us, 1);
 }
 
 uint64_t Host_Idle_Schlaefe() { return H().schlaefe; }

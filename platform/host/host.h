@@ -101,14 +101,26 @@ void Host_Poll_Hook_Remove(int handle);
 // Re-entrant calls (a poll point reached from inside a callback) only pump
 // events. On the window back end a poll point with nothing to do that follows
 // closely on the last one sleeps until the next timer tick (at most 10 ms), so
-// an idle screen does not burn a core; for a short while after input was
-// delivered a round of the screen's loop runs on, and only then one poll
-// point waits on the window's events (10 ms at most), so the screen answers
-// at once and still does not spin. Moves of the hand that change no button
+// an idle screen does not burn a core; after input was delivered the round of
+// the screen's loop that takes it runs on until it comes round (see
+// Host_Poll_Stelle), and for a short while after a press or a key only then
+// one poll point waits on the window's events (10 ms at most), so the screen
+// answers at once and still does not spin. Moves of the hand that change no button
 // neither end such a sleep nor run a round of their own: the window hands
 // them over at most once a frame (the last of them, where the hand is then),
 // or at once ahead of a press, a release or a key.
 void Host_Poll();
+// The next poll point tests a place of the screen (a button's rectangle or
+// circle; any number but 0 that names it). After input the screen's round
+// runs on without the idle sleep until it tests a place it tested since:
+// then every test of the round has seen the input, and the glow of a button
+// the hand stopped on is drawn in the round that took the move.
+void Host_Poll_Stelle(uint64_t stelle);
+// A moment the screen waits for (a rest of the hand that ends then; Host
+// clock): an idle sleep ends by then, and the round whose poll point finds it
+// come runs on to its answer, as after input. The earliest one asked for
+// counts; it is forgotten once it came.
+void Host_Wecken(uint64_t zeit_us);
 // Number of idle sleeps the poll points took since the program started. For
 // tests.
 uint64_t Host_Idle_Schlaefe();

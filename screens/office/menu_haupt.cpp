@@ -501,7 +501,9 @@ bool Runde(Buero& b)
         !Host_Hand_Im_Fenster()) {
         b.streifen_seit.reset();
     } else if (!b.streifen_seit) {
+        // the round that finds the rest over runs then, not at the next tick
         b.streifen_seit = Host_Time_Us();
+        Host_Wecken(*b.streifen_seit + PALETTEN_RUHE_US);
     } else if (Host_Time_Us() - *b.streifen_seit >= PALETTEN_RUHE_US) {
         b.streifen_seit.reset();
         Handle_Palette_Wahl();

@@ -1033,3 +1033,67 @@ TEST_F(Maus_Uebergabe_Test, APageDrawnJustBeforeAHandOverShowsWhole)
         if (uebergeben - beginn < BLICK_US) break;
     }
 }
+
+// ---- The round that takes a move --------------------------------------------------
+// A menu's round tests its buttons one by one, each test a poll point (thirty
+// here). A hand that lands on a button and stops is moved once: the round that
+// takes the move finds the button before the page sleeps again, also when the
+// button is the test before the one that took the move, and a round button
+// that took it (its test looks where the hand stood before its poll). Given
+// ten polls and then a sleep to the next tick at each, such a button was
+// found some twenty ticks later (the glow 200-300 ms after the hand).
+
+namespace {
+
+constexpr int KNOEPFE = 30;
+
+// The middle of button j: ten a row, three rows.
+int Knopf_X(int j) { return 30 + 50 * (j % 10); }
+int Knopf_Y(int j) { return 30 + 50 * (j / 10); }
+
+// The page's test of button j: whether the hand is on it.
+bool Knopf_Test(bool rund, int j)
+{
+    if (rund) return Maus_In_Circle(Knopf_X(j), Knopf_Y(j), 44) != 0;
+    return Maus_In_Rect(Knopf_X(j) - 22, Knopf_Y(j) - 10, 44, 20) != 0;
+}
+
+}  // namespace
+
+TEST_F(Maus_Uebergabe_Test, AHandThatStopsOnAButtonIsFoundBeforeThePageSleeps)
+{
+    struct Fall {
+        const char* name;
+        bool rund;
+        int abstand;  // tests from the one that takes the move to the button's
+    } const faelle[] = {{"oblong buttons, the test before the one that takes it", false, KNOEPFE - 1},
+                        {"round buttons, the test before the one that takes it", true, KNOEPFE - 1},
+                        {"round buttons, the one that takes it", true, 0}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Bewegen(600, 460);
+        // the page rests: its round runs into a sleep (and a frame passes
+        // since that hand-over: the move is handed over at the next poll)
+        int j = 0;
+        const uint64_t ruhe_ab = Host_Time_Us();
+        const uint64_t vorher = Host_Idle_Schlaefe();
+        for (int n = 0; Host_Idle_Schlaefe() == vorher || Host_Time_Us() - ruhe_ab < 20000; n++) {
+            ASSERT_LT(n, 10 * KNOEPFE) << "the page never slept";
+            ASSERT_FALSE(Knopf_Test(f.rund, j));
+            j = (j + 1) % KNOEPFE;
+        }
+        const int ziel = (j + f.abstand) % KNOEPFE;
+        Host_Push_Event(Maus_Bewegung(Knopf_X(ziel), Knopf_Y(ziel)));
+        const uint64_t bewegt = Host_Idle_Schlaefe();
+        int gefunden = -1;
+        for (int n = 0; n < 3 * KNOEPFE && gefunden < 0; n++, j = (j + 1) % KNOEPFE)
+            if (Knopf_Test(f.rund, j)) gefunden = j;
+        EXPECT_EQ(gefunden, ziel);
+        EXPECT_EQ(Host_Idle_Schlaefe() - bewegt, 0u) << "sleeps before the button was found";
+        // and rests again: the next round sleeps
+        const uint64_t danach = Host_Idle_Schlaefe();
+        for (int n = 0; n < KNOEPFE && Host_Idle_Schlaefe() == danach; n++, j = (j + 1) % KNOEPFE)
+            Knopf_Test(f.rund, j);
+        EXPECT_GT(Host_Idle_Schlaefe(), danach) << "the page spins";
+    }
+}

@@ -863,6 +863,98 @@ TEST(Host_Fenster, AfterInputARoundRunsOnThenTheScreenWaits)
 
 namespace {
 
+// A screen's round that tests `stellen` places of the screen, one a poll
+// point, from place `ab` on: `n` polls, the place after the last returned.
+int Runde_Testen(int ab, int n, int stellen)
+{
+    for (int i = 0; i < n; i++, ab = ab % stellen + 1) {
+        Host_Poll_Stelle(static_cast<uint64_t>(ab));
+        Host_Poll();
+    }
+    return ab;
+}
+
+// Polls of the round from place `ab` on until one sleeps, at most
+// `hoechstens`: how many, the one that slept among them (none slept:
+// hoechstens + 1).
+int Polls_Bis_Schlaf(int ab, int hoechstens, int stellen)
+{
+    const uint64_t vorher = Host_Idle_Schlaefe();
+    for (int n = 1; n <= hoechstens; n++) {
+        ab = Runde_Testen(ab, 1, stellen);
+        if (Host_Idle_Schlaefe() != vorher) return n;
+    }
+    return hoechstens + 1;
+}
+
+}  // namespace
+
+// A menu's round tests its buttons one by one, a poll point each, twenty and
+// more a round: given ten polls after a move and then a sleep to the tick at
+// each, the glow of the button the hand stopped on came 200-300 ms late. The
+// round that takes input runs on until it tests a place again (that test runs
+// too: a circle is taken where the hand stood before its poll), then the
+// screen sleeps again; one whose places never come back runs on a while at
+// most. A moment the screen waits for ends a sleep and is answered so too.
+TEST(Host_Fenster, TheRoundThatTakesInputRunsOnUntilItTestsAPlaceAgain)
+{
+    ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    constexpr int STELLEN = 25;
+    struct Fall {
+        const char* name;
+        Uint32 typ;  // the input, or 0: a moment the screen waits for
+        int stellen;  // the places of the round (0: a new one at each test)
+    } const faelle[] = {{"a lone move", SDL_MOUSEMOTION, STELLEN},
+                        {"a key", SDL_KEYDOWN, STELLEN},
+                        {"a moment waited for", 0, STELLEN},
+                        {"a round whose places never come back", SDL_MOUSEMOTION, 0}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Host_Reset();
+        // the ticks seldom: a sleep waits for what it is given
+        const int takt = Host_Timer_Add(f.typ ? 40000 : 1000000, Zaehle, nullptr);
+        // the screen rests: its round sleeps
+        ASSERT_LE(Polls_Bis_Schlaf(1, 100, STELLEN), 100);
+        if (f.typ) {
+            SDL_Event e{};
+            e.type = f.typ;
+            if (f.typ == SDL_KEYDOWN) e.key.keysym.scancode = SDL_SCANCODE_A;
+            ASSERT_EQ(SDL_PushEvent(&e), 1);
+        } else {
+            Host_Idle_Frist_Max_Us();
+            Host_Wecken(Host_Time_Us() + 20000);
+            // the sleep before it ends in time, and the poll after finds it come
+            Runde_Testen(STELLEN, 1, STELLEN);
+            EXPECT_LE(Host_Idle_Frist_Max_Us(), 20000u) << "the sleep ends at the moment";
+        }
+        const uint64_t vorher = Host_Idle_Schlaefe();
+        if (f.stellen == 0) {
+            for (int i = 0; i < 100; i++) {
+                Host_Poll_Stelle(static_cast<uint64_t>(1000 + i));
+                Host_Poll();
+            }
+            EXPECT_EQ(Host_Idle_Schlaefe(), vorher) << "it runs on while it tests new places";
+            int n = 0;
+            while (n < 1000 && Host_Idle_Schlaefe() == vorher) {
+                Host_Poll_Stelle(static_cast<uint64_t>(2000 + n++));
+                Host_Poll();
+            }
+            EXPECT_LT(n, 1000) << "and still sleeps in the end";
+        } else {
+            // taken at place 1, the round runs back to it and on to place 1 again
+            const int weiter = Runde_Testen(1, STELLEN + 1, STELLEN);
+            EXPECT_EQ(Host_Idle_Schlaefe(), vorher) << "the round that took it ran on";
+            // one of the next places sleeps (the poll of a tick does not)
+            EXPECT_LE(Polls_Bis_Schlaf(weiter, 3, STELLEN), 3) << "then the screen sleeps again";
+        }
+        Host_Timer_Remove(takt);
+    }
+    Host_Reset();
+    Host_Close();
+}
+
+namespace {
+
 int64_t gemischt = 0;
 void Mische(int16_t* out, int frames, void*)
 {
