@@ -78,7 +78,8 @@ constexpr uint64_t MAX_SCHLAF_WACH_US = 100000;
 // then every test of the round has seen it; the poll point of that test runs
 // on too (a circle is taken where the hand stood before its poll). A round
 // that tests no place runs on for RUNDE_POLLS poll points, one that never
-// comes back to a place it tested for RUNDE_POLLS_MAX at most. A moment the
+// comes back to a place it tested for RUNDE_POLLS_MAX at most, and none for
+// fewer than RUNDE_POLLS. A moment the
 // screen waits for (Host_Wecken) opens such a round as well. For this long
 // after a press, a release or a key, what the screen does with it (the next
 // page built) is not held to the tick either: after each round one poll
@@ -1048,7 +1049,9 @@ void Idle_Sleep()
     if (now - h.last_poll_end >= 2000) return;
     if (Antwort& a = h.antwort; a.offen) {
         const int hoechstens = a.n > 0 ? RUNDE_POLLS_MAX : RUNDE_POLLS;
-        if (a.herum ? a.herum_hier : a.polls < hoechstens) {
+        // never fewer than RUNDE_POLLS: a round that tests one place twice
+        // (a hover and its press) comes round early, before its other tests
+        if (a.polls < RUNDE_POLLS || (a.herum ? a.herum_hier : a.polls < hoechstens)) {
             a.polls++;
             return;
         }

@@ -953,6 +953,28 @@ TEST(Host_Fenster, TheRoundThatTakesInputRunsOnUntilItTestsAPlaceAgain)
     Host_Close();
 }
 
+// A round that tests one place twice (a hover, then its press) comes round
+// at once; it still runs on as far as a round that tests no place, so that
+// the tests after it see the input before the screen sleeps.
+TEST(Host_Fenster, ARoundThatTestsAPlaceTwiceRunsOnNoLessThanOneThatTestsNone)
+{
+    ASSERT_TRUE(Host_Open(HOST_WINDOW));
+    Host_Reset();
+    const int takt = Host_Timer_Add(40000, Zaehle, nullptr);
+    ASSERT_LE(Polls_Bis_Schlaf(1, 100, 25), 100);
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    const uint64_t vorher = Host_Idle_Schlaefe();
+    Runde_Testen(1, 1, 25);
+    Runde_Testen(1, 9, 25);  // place 1 again, then places 2 to 9
+    EXPECT_EQ(Host_Idle_Schlaefe(), vorher) << "the round slept before its ten polls";
+    EXPECT_LE(Polls_Bis_Schlaf(10, 3, 25), 3) << "then the screen sleeps again";
+    Host_Timer_Remove(takt);
+    Host_Reset();
+    Host_Close();
+}
+
 namespace {
 
 int64_t gemischt = 0;
